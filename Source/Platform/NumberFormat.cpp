@@ -1,0 +1,98 @@
+#include "Platform/NumberFormat.h"
+
+#include "Platform/Text.h"
+
+#include <QLocale>
+
+#include <array>
+#include <charconv>
+
+namespace zq {
+
+namespace {
+
+bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+/// `from_chars` takes a minus but no plus.
+std::string_view withoutPlus(std::string_view text) {
+    return text.starts_with('+') && !text.starts_with("+-") ? text.substr(1) : text;
+}
+
+void addOne(std::string& digits) {
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return;
+        }
+        *digit = '0';
+    }
+    digits.insert(0, "1");
+}
+
+std::optional<double> readDecimal(std::string_view text, bool mustReadAll) {
+    const std::string plain = replacingAll(withoutPlus(trimmed(text)), decimalSeparator(), ".");
+    const char* end = plain.data() + plain.size();
+    double value = 0;
+    const auto [stop, error] = std::from_chars(plain.data(), end, value);
+    if (error != std::errc() || !std::isfinite(value) || (mustReadAll && stop != end))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::string decimalSeparator() {
+    return QLocale().decimalPoint().toStdString();
+}
+
+std::string formatInteger(Int value) {
+    if (value > -1000 && value < 1000)
+        return std::to_string(value);
+    const QLocale locale;
+    return locale.toString(static_cast<qlonglong>(value)).replace(locale.negativeSign(), "-").toStdString();
+}
+
+std::string formatDecimal(double value, int fractionDigits) {
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "NaN" : value < 0 ? "-∞" : "∞";
+
+    // Round the shortest decimal that stands for the value, so that 0.15 counts as a half as the user would expect.
+    std::array<char, 400> buffer{};
+    const auto written = std::to_chars(buffer.begin(), buffer.end(), std::abs(value), std::chars_format::fixed);
+    const std::string_view shortest(buffer.data(), written.ptr);
+    const auto point = std::min(shortest.find('.'), shortest.size());
+    const auto kept = static_cast<std::size_t>(std::max(fractionDigits, 0));
+    std::string fraction(shortest.substr(std::min(point + 1, shortest.size())));
+    const std::string dropped = fraction.size() > kept ? fraction.substr(kept) : "";
+    fraction.resize(kept, '0');
+
+    std::string digits = std::string(shortest.substr(0, point)) + fraction;
+    if (dropped > "5" || (dropped == "5" && (digits.back() - '0') % 2 == 1))
+        addOne(digits);
+
+    const bool isZero = digits.find_first_not_of('0') == std::string::npos;
+    if (kept > 0)
+        digits.insert(digits.size() - kept, decimalSeparator());
+    return value < 0 && !isZero ? "-" + digits : digits;
+}
+
+std::optional<Int> parseInteger(std::string_view text) {
+    text = withoutPlus(text);
+    if (text.empty() || !isDigit(text.back()))
+        return std::nullopt;
+    Int value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && stop == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+std::optional<double> parseDecimal(std::string_view text) {
+    return readDecimal(text, true);
+}
+
+std::optional<double> scanDecimal(std::string_view text) {
+    return readDecimal(text, false);
+}
+
+} // namespace zq

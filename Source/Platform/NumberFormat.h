@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Platform/Numeric.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Numbers as the user reads and types them. Everything follows Qt's default locale, which a host or a test can set.
+
+namespace zq {
+
+std::string decimalSeparator();
+
+/// With the locale's digit grouping: "12,345".
+std::string formatInteger(Int value);
+
+/// With exactly `fractionDigits` decimals, halves rounded to even, no grouping, and no sign on a rounded zero.
+std::string formatDecimal(double value, int fractionDigits);
+
+/// The whole text as a decimal integer with an optional sign. Absent on anything else, blanks and overflow included.
+std::optional<Int> parseInteger(std::string_view text);
+
+/// The whole text, blanks around it aside, as a finite number with the locale's separator or a point.
+std::optional<double> parseDecimal(std::string_view text);
+
+/// Like `parseDecimal`, but whatever follows the number is ignored: "12.5 dB" is 12.5.
+std::optional<double> scanDecimal(std::string_view text);
+
+} // namespace zq

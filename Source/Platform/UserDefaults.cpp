@@ -1,0 +1,67 @@
+#include "Platform/UserDefaults.h"
+
+#include <QSettings>
+
+namespace zq {
+
+namespace {
+UserDefaults* replacement = nullptr;
+}
+
+UserDefaults::UserDefaults(const std::string& path) : path_(path) {}
+
+UserDefaults::~UserDefaults() = default;
+
+UserDefaults& UserDefaults::standard() {
+    static UserDefaults applicationSettings;
+    return replacement ? *replacement : applicationSettings;
+}
+
+Subscription UserDefaults::replaceStandard(UserDefaults& defaults) {
+    return replaceScoped(replacement, &defaults);
+}
+
+std::unique_ptr<QSettings> UserDefaults::open() const {
+    return path_.empty() ? std::make_unique<QSettings>()
+                         : std::make_unique<QSettings>(QString::fromStdString(path_), QSettings::IniFormat);
+}
+
+template <class T>
+std::optional<T> UserDefaults::registered(const std::string& key) const {
+    const auto found = registered_.find(key);
+    const T* value = found == registered_.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+bool UserDefaults::boolForKey(const std::string& key) const {
+    const QString stored = open()->value(QString::fromStdString(key)).toString();
+    if (stored == "true" || stored == "1")
+        return true;
+    if (stored == "false" || stored == "0")
+        return false;
+    return registered<bool>(key).value_or(false);
+}
+
+std::optional<std::vector<Int>> UserDefaults::integersForKey(const std::string& key) const {
+    std::vector<Int> integers;
+    bool areIntegers = true;
+    for (const QString& element : open()->value(QString::fromStdString(key)).toStringList()) {
+        if (areIntegers)
+            integers.push_back(element.toLongLong(&areIntegers));
+    }
+    return areIntegers && !integers.empty() ? integers : registered<std::vector<Int>>(key);
+}
+
+void UserDefaults::set(bool value, const std::string& key) {
+    if (announceChange())
+        open()->setValue(QString::fromStdString(key), value);
+}
+
+void UserDefaults::registerDefaults(const std::map<std::string, Setting>& defaults) {
+    if (!announceChange())
+        return;
+    for (const auto& [key, value] : defaults)
+        registered_.insert_or_assign(key, value);
+}
+
+} // namespace zq

@@ -1,0 +1,11 @@
+#include "Platform/Uuid.h"
+
+#include <QUuid>
+
+namespace zq {
+
+Uuid Uuid::create() {
+    return {QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()};
+}
+
+} // namespace zq
