@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Host/StepSequencer/StepSequencerTypes.h"
+#include "Platform/Numeric.h"
+#include "Platform/Signal.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zq {
+
+/// What the host's step sequencer knows regardless of any one pattern: the class operations of its
+/// `ZQStepSequencerPropertyNode`, the cases of its enumerations, and its texts, which are shown as they come.
+///
+/// The host derives from it and installs one instance at start-up. The base class offers nothing and is the null form.
+class ZQStepSequencerLibrary {
+public:
+    using Options = std::vector<Int>;
+    using OptionGroups = std::vector<Options>;
+
+    virtual ~ZQStepSequencerLibrary() = default;
+
+    static std::shared_ptr<const ZQStepSequencerLibrary> current();
+    /// Makes `library` the current one until the subscription ends.
+    static Subscription install(std::shared_ptr<const ZQStepSequencerLibrary> library);
+
+    virtual const ZQStepSequencerClockConfig* sharedClockConfig() const { return nullptr; }
+
+    virtual OptionGroups advancedSequenceLengthOptions() const { return {}; }
+    virtual OptionGroups playbackSpeedOptions(const ZQStepSequencerConfig&, const ZQStepSequencerClockConfig&) const {
+        return {};
+    }
+    virtual Options advancedPlaybackModeOptions() const { return {}; }
+    virtual Int inspectorMinMidiChannel() const { return 1; }
+    virtual Int inspectorMaxMidiChannel() const { return 0; }
+
+    virtual std::vector<ZQStepSequencerSwingNodeTiming> allSwingNodeTimings() const { return {}; }
+    virtual std::vector<ZQStepSequencerInterpolationType> allInterpolationTypes() const { return {}; }
+    virtual std::vector<ZQStepSequencerStepCondition> allStepConditions() const { return {}; }
+    virtual std::vector<ZQStepSequencerValueRandomizationMode> allValueRandomizationModes() const { return {}; }
+    virtual std::vector<ZQStepSequencerPitchSource> allPitchSources() const { return {}; }
+
+    virtual std::string textForSequenceLength(ZQStepSequencerLength) const { return {}; }
+    virtual std::string textForPlaybackSpeed(ZQStepSequencerPlaybackSpeed, const ZQStepSequencerConfig&) const {
+        return {};
+    }
+    virtual std::string textForPlaybackMode(ZQStepSequencerPlaybackMode) const { return {}; }
+    /// The header of a group of `advancedSequenceLengthOptions()`, counted from 0.
+    virtual std::string stepSequencerPatternLengthSectionTitle(Int /*group*/) const { return {}; }
+    virtual std::string stepSequencerSwingTimingString(ZQStepSequencerSwingNodeTiming) const { return {}; }
+    virtual std::string stepSequencerInterpolationString(ZQStepSequencerInterpolationType) const { return {}; }
+    virtual std::string stepSequencerStepConditionString(ZQStepSequencerStepCondition) const { return {}; }
+    virtual std::string stepSequencerValueRandomizationModeString(ZQStepSequencerValueRandomizationMode) const {
+        return {};
+    }
+    virtual std::string stepSequencerPitchSourceString(ZQStepSequencerPitchSource) const { return {}; }
+};
+
+} // namespace zq
