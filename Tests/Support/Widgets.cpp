@@ -1,1 +1,181 @@
 #include "Support/Widgets.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTest>
+
+namespace zq::test {
+
+namespace {
+
+QAccessibleInterface& accessible(QWidget& widget) {
+    return *QAccessible::queryAccessibleInterface(&widget);
+}
+
+QPoint revealed(QWidget& widget, QPoint at) {
+    settle();
+    const QPoint point = at.isNull() ? widget.rect().center() : at;
+    for (QWidget* inner = &widget; !inner->isWindow(); inner = inner->parentWidget()) {
+        const QWidget* viewport = inner->parentWidget();
+        if (auto* area = qobject_cast<QScrollArea*>(viewport->parentWidget()); area && area->widget() == inner) {
+            const QPoint inContent = widget.mapTo(inner, point);
+            area->ensureVisible(inContent.x(), inContent.y(), 0, 10);
+        }
+    }
+    return widget.mapTo(widget.window(), point);
+}
+
+QWindow* keyWindow() {
+    const QWidget* popup = QApplication::activePopupWidget();
+    QWindow* window = popup ? popup->windowHandle() : QGuiApplication::focusWindow();
+    if (!window)
+        throw std::runtime_error("No window has the focus");
+    return window;
+}
+
+std::string titleOf(const QAction& action) {
+    return action.text().replace("&&", "&").toStdString();
+}
+
+} // namespace
+
+void settle() {
+    for (int turn = 0; turn < 4; ++turn) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void showWindow(QWidget& widget, QSize size) {
+    if (size.isValid())
+        widget.resize(size);
+    widget.show();
+    widget.activateWindow();
+    settle();
+}
+
+QWidget* findShowing(QWidget& root, const std::string& name) {
+    settle();
+    QWidgetList widgets = root.findChildren<QWidget*>();
+    widgets.prepend(&root);
+    widgets.removeIf([](const QWidget* widget) { return !widget->isVisible(); });
+
+    // Of a label and a control that share a name, the control is meant.
+    const std::function<bool(QWidget*)> matches[] = {
+        [&](QWidget* widget) { return widget->objectName().toStdString() == name; },
+        [&](QWidget* widget) { return widget->focusPolicy() != Qt::NoFocus && accessibleName(*widget) == name; },
+        [&](QWidget* widget) { return accessibleName(*widget) == name; },
+    };
+    for (const auto& isMatch : matches) {
+        if (const auto found = std::ranges::find_if(widgets, isMatch); found != widgets.end())
+            return *found;
+    }
+    return nullptr;
+}
+
+QWidget& openPopup() {
+    settle();
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return *popup;
+    throw std::runtime_error("No popover or menu is open");
+}
+
+void click(QWidget& widget, QPoint at, Qt::KeyboardModifiers modifiers) {
+    const QPoint point = revealed(widget, at);
+    const QPointer window = widget.window()->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, modifiers, point);
+    if (window)
+        QTest::mouseRelease(window, Qt::LeftButton, modifiers, point);
+    settle();
+}
+
+void rightClick(QWidget& widget, QPoint at) {
+    const QPoint point = revealed(widget, at);
+    QTest::mouseClick(widget.window()->windowHandle(), Qt::RightButton, {}, point);
+    settle();
+}
+
+Drag::Drag(QWidget& widget, QPoint at) {
+    const QPoint point = revealed(widget, at);
+    window_ = widget.window()->windowHandle();
+    globalPosition_ = window_->mapToGlobal(point);
+    QTest::mousePress(window_, Qt::LeftButton, {}, point);
+    settle();
+}
+
+Drag::~Drag() {
+    release();
+}
+
+Drag& Drag::by(int dx, int dy, int milliseconds) {
+    globalPosition_ += QPoint(dx, dy);
+    // For a window the delay only advances the event's timestamp; nothing waits.
+    if (window_)
+        QTest::mouseMove(window_, window_->mapFromGlobal(globalPosition_), milliseconds);
+    settle();
+    return *this;
+}
+
+void Drag::release() {
+    if (QWindow* window = std::exchange(window_, nullptr))
+        QTest::mouseRelease(window, Qt::LeftButton, {}, window->mapFromGlobal(globalPosition_));
+    settle();
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(keyWindow(), key, modifiers);
+    settle();
+}
+
+void type(const std::string& text) {
+    for (const char character : text) {
+        QTest::sendKeyEvent(QTest::Click, keyWindow(), QTest::asciiToKey(character), QString(character), {});
+        settle();
+    }
+}
+
+std::vector<std::string> menuTitles(const QMenu& menu) {
+    std::vector<std::string> titles;
+    for (const QAction* action : menu.actions()) {
+        if (action->isVisible())
+            titles.push_back(action->isSeparator() && action->text().isEmpty() ? "-" : titleOf(*action));
+    }
+    return titles;
+}
+
+void pickFromMenu(const std::vector<std::string>& path) {
+    for (const auto& title : path) {
+        auto& menu = dynamic_cast<QMenu&>(openPopup());
+        const auto actions = menu.actions();
+        const auto found =
+            std::ranges::find_if(actions, [&](const QAction* action) { return titleOf(*action) == title; });
+        if (found == actions.end())
+            throw std::runtime_error("The menu has no entry \"" + title + "\"");
+        // Making a submenu's entry the active one opens it.
+        menu.setActiveAction(*found);
+        if (!(*found)->menu())
+            press(Qt::Key_Return);
+    }
+}
+
+std::string accessibleName(QWidget& widget) {
+    return accessible(widget).text(QAccessible::Name).toStdString();
+}
+
+std::string accessibleValue(QWidget& widget) {
+    const QPointer guarded = &widget;
+    settle();
+    return guarded ? accessible(widget).text(QAccessible::Value).toStdString() : "";
+}
+
+QAccessible::State accessibleState(QWidget& widget) {
+    return accessible(widget).state();
+}
+
+void performAccessibleAction(QWidget& widget, const QString& action) {
+    accessible(widget).actionInterface()->doAction(action);
+    settle();
+}
+
+} // namespace zq::test

@@ -1,0 +1,41 @@
+#include "ExampleHost/Windows/HostWindow.h"
+
+#include "Platform/Views/Strings.h"
+
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace zq::example {
+
+HostWindow::HostWindow(const std::string& title) : editMenu_(menuBar()->addMenu("&Edit")) {
+    setWindowTitle(qString(title) + " – Example Host");
+
+    QAction* undo = editMenu_->addAction("Undo", QKeySequence::Undo, this, [this] { history_->undo(); });
+    QAction* redo = editMenu_->addAction("Redo", QKeySequence::Redo, this, [this] { history_->redo(); });
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(&history_->stack(), &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(&history_->stack(), &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+
+    quickHelp_->setObjectName("quickHelp");
+    valueDisplay_->setObjectName("valueDisplay");
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->setContentsMargins(8, 0, 8, 0);
+    statusBar()->addWidget(quickHelp_, 1);
+    statusBar()->addPermanentWidget(valueDisplay_);
+}
+
+// The content goes first, while the displays that it may still write to are there.
+HostWindow::~HostWindow() {
+    delete takeCentralWidget();
+}
+
+void HostWindow::showValue(const std::string& text) {
+    valueDisplay_->setText(text);
+}
+
+void HostWindow::showQuickHelp(const std::string& text) {
+    quickHelp_->setText(text);
+}
+
+} // namespace zq::example

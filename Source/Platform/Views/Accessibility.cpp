@@ -1,0 +1,140 @@
+#include "Platform/Views/Accessibility.h"
+
+#include "Platform/Views/Strings.h"
+
+#include <QAccessibleWidget>
+#include <QVariant>
+
+namespace zq {
+
+namespace {
+
+/// Presents an `AccessibleElement` to Qt. The value doubles as read-only text, because the desktop's accessibility bus
+/// carries a value only as a number or as text.
+class ElementInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QAccessible::Role role() const override { return element() ? element()->accessibleRole() : QAccessible::Client; }
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? value() : QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (element())
+            element()->addAccessibleState(state);
+        return state;
+    }
+
+    int childCount() const override { return isCombined() ? 0 : QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override {
+        return isCombined() ? nullptr : QAccessibleWidget::child(index);
+    }
+
+    QStringList actionNames() const override {
+        QStringList names;
+        for (const auto& action : actions())
+            names.append(action.name);
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& name) override {
+        for (const auto& action : actions()) {
+            if (action.name == name)
+                return action.perform();
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int start, int end) const override { return value().mid(start, end < 0 ? -1 : end - start); }
+    int characterCount() const override { return static_cast<int>(value().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    int cursorPosition() const override { return 0; }
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+
+private:
+    // Null while the widget is being destroyed.
+    AccessibleElement* element() const { return dynamic_cast<AccessibleElement*>(object()); }
+    bool isCombined() const { return element() && element()->combinesChildren(); }
+    QString value() const { return element() ? qString(element()->accessibleValue()) : QString(); }
+    std::vector<AccessibleAction> actions() const {
+        return element() && widget()->isEnabled() ? element()->accessibleActions() : std::vector<AccessibleAction>();
+    }
+};
+
+QAccessibleInterface* makeInterface(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    return dynamic_cast<AccessibleElement*>(widget) ? new ElementInterface(widget) : nullptr;
+}
+
+} // namespace
+
+AccessibleElement::AccessibleElement() {
+    [[maybe_unused]] static const bool isInstalled = (QAccessible::installFactory(makeInterface), true);
+}
+
+void accessibleValueDidChange(QWidget& widget) {
+    if (!QAccessible::isActive() || !widget.isVisible())
+        return;
+    if (const auto* interface = QAccessible::queryAccessibleInterface(&widget)) {
+        QAccessibleTextUpdateEvent event(&widget, 0, {}, interface->text(QAccessible::Value));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void accessibleStateDidChange(QWidget& widget, QAccessible::State changed) {
+    if (!QAccessible::isActive() || !widget.isVisible())
+        return;
+    QAccessibleStateChangeEvent event(&widget, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void accessibilityLabel(QWidget& widget, const std::string& label) {
+    if (const QString name = qString(label); name != widget.accessibleName())
+        widget.setAccessibleName(name);
+}
+
+void accessibilityHint(QWidget& widget, const std::string& hint) {
+    if (const QString description = qString(hint); description != widget.accessibleDescription())
+        widget.setAccessibleDescription(description);
+}
+
+void accessibilityInputLabels(QWidget& widget, const std::vector<std::string>& labels) {
+    QStringList texts;
+    for (const auto& label : labels)
+        texts.append(qString(label));
+    widget.setProperty("accessibilityInputLabels", texts);
+}
+
+void zqAccessibilityIdentifier(QWidget& widget, const std::string& identifier, bool isRoot, IdentifierScope) {
+    widget.setObjectName(qString(identifier));
+    if (isRoot)
+        widget.setProperty("isRoot", true);
+}
+
+void zqIdentifierAdditionalParameters(QWidget& widget, const std::vector<IdentifierParameter>& parameters) {
+    for (const auto& [name, value] : parameters)
+        widget.setProperty(name.c_str(), value ? QVariant(qString(*value)) : QVariant());
+}
+
+} // namespace zq

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAccessible>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zq {
+
+struct AccessibleAction {
+    /// One of `QAccessibleActionInterface`'s names, or a localized name of the control's own.
+    QString name;
+    std::function<void()> perform;
+};
+
+/// Mix this into a widget that draws a control of its own, to say what assistive technology sees and can do.
+/// The name is the widget's `accessibleName`, the hint its `accessibleDescription`; focus, visibility and the enabled
+/// state are the widget's. No action is performed while it is disabled.
+class AccessibleElement {
+public:
+    virtual QAccessible::Role accessibleRole() const = 0;
+    /// The spoken value. Report changes with `accessibleValueDidChange`.
+    virtual std::string accessibleValue() const { return {}; }
+    virtual void addAccessibleState(QAccessible::State&) const {}
+    virtual std::vector<AccessibleAction> accessibleActions() { return {}; }
+    /// True when the widget speaks for everything inside it.
+    virtual bool combinesChildren() const { return true; }
+
+protected:
+    AccessibleElement();
+    virtual ~AccessibleElement() = default;
+};
+
+/// Tell a running screen reader; they cost nothing when there is none.
+void accessibleValueDidChange(QWidget& widget);
+void accessibleStateDidChange(QWidget& widget, QAccessible::State changed);
+
+/// Sets the accessible name, and reports it only if it differs.
+void accessibilityLabel(QWidget& widget, const std::string& label);
+void accessibilityHint(QWidget& widget, const std::string& hint);
+/// What a voice-control user may say; kept in the dynamic property "accessibilityInputLabels".
+void accessibilityInputLabels(QWidget& widget, const std::vector<std::string>& labels);
+
+/// What an identifier applies to.
+enum class IdentifierScope { container, children, element };
+
+struct IdentifierParameter {
+    std::string name;
+    std::optional<std::string> value;
+};
+
+/// The identifier by which automation finds the widget: its `objectName`. A root also has the property "isRoot".
+void zqAccessibilityIdentifier(QWidget& widget, const std::string& identifier, bool isRoot = false,
+                               IdentifierScope applyTo = IdentifierScope::element);
+/// Each parameter becomes a dynamic property; one without a value is removed.
+void zqIdentifierAdditionalParameters(QWidget& widget, const std::vector<IdentifierParameter>& parameters);
+
+} // namespace zq

@@ -1,0 +1,104 @@
+#include "Platform/Views/Popover.h"
+
+#include "Platform/Views/Accessibility.h"
+#include "Platform/Views/Environment.h"
+#include "Platform/Views/Stack.h"
+#include "Platform/Views/Theme.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace zq {
+
+namespace {
+
+constexpr int distanceToAnchor = 4;
+
+/// Places a span of `length` before or after the anchor's span, on one axis.
+int beside(int length, int anchorStart, int anchorEnd, bool prefersAfter, int screenStart, int screenEnd) {
+    const int before = anchorStart - distanceToAnchor - length;
+    const int after = anchorEnd + distanceToAnchor;
+    const bool fitsBefore = before >= screenStart;
+    const bool fitsAfter = after + length <= screenEnd;
+    return (fitsBefore == fitsAfter ? prefersAfter : fitsAfter) ? after : before;
+}
+
+} // namespace
+
+QPoint popoverPosition(QSize size, const QRect& anchor, Qt::Edge preferredEdge, const QRect& screen) {
+    const int screenRight = screen.x() + screen.width();
+    const int screenBottom = screen.y() + screen.height();
+    QPoint position(anchor.x() + (anchor.width() - size.width()) / 2,
+                    anchor.y() + (anchor.height() - size.height()) / 2);
+    if (preferredEdge == Qt::TopEdge || preferredEdge == Qt::BottomEdge)
+        position.setY(beside(size.height(), anchor.y(), anchor.y() + anchor.height(), preferredEdge == Qt::BottomEdge,
+                             screen.y(), screenBottom));
+    else
+        position.setX(beside(size.width(), anchor.x(), anchor.x() + anchor.width(), preferredEdge == Qt::RightEdge,
+                             screen.x(), screenRight));
+    return {std::max(screen.x(), std::min(position.x(), screenRight - size.width())),
+            std::max(screen.y(), std::min(position.y(), screenBottom - size.height()))};
+}
+
+Popover::Popover(QWidget& anchor, QWidget* content, PopoverOptions options)
+    : View(&anchor, Qt::Popup), options_(std::move(options)) {
+    // The click that closes it must not reach the anchor, which would open it again.
+    setAttribute(Qt::WA_NoMouseReplay);
+    accessibilityLabel(*this, options_.title);
+    setLayout(vStackLayout({content}, {.padding = 1}));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    anchor.installEventFilter(this);
+}
+
+void Popover::present() {
+    setAttribute(Qt::WA_KeyboardFocusChange, parentWidget()->window()->testAttribute(Qt::WA_KeyboardFocusChange));
+    show();
+    if (focusWidget())
+        return;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(this))
+            return widget->setFocus(Qt::PopupFocusReason);
+    }
+}
+
+bool Popover::event(QEvent* event) {
+    const bool isHandled = View::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Resize) {
+        const QWidget& anchor = *parentWidget();
+        const QRect anchorRect(anchor.mapToGlobal(QPoint()), anchor.size());
+        move(popoverPosition(size(), anchorRect, options_.preferredEdge, anchor.screen()->availableGeometry()));
+    } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        if (const auto onClose = options_.onClose)
+            onClose();
+    }
+    return isHandled;
+}
+
+bool Popover::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && isVisible() &&
+        (event->type() == QEvent::Hide || (event->type() == QEvent::EnabledChange && !parentWidget()->isEnabled())))
+        close();
+    return false;
+}
+
+void Popover::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel))
+        close();
+}
+
+void Popover::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), qColor(environment(*this, popoverBackground)));
+    painter.setPen(qColor(Color::tertiary()));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+QPointer<Popover> presentPopover(QWidget& anchor, QWidget* content, PopoverOptions options) {
+    const QPointer popover = new Popover(anchor, content, std::move(options));
+    popover->setAttribute(Qt::WA_DeleteOnClose);
+    popover->present();
+    return popover;
+}
+
+} // namespace zq

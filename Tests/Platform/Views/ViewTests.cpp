@@ -1,0 +1,155 @@
+#include "Platform/Views/Accessibility.h"
+#include "Platform/Views/Environment.h"
+#include "Platform/Views/Label.h"
+#include "Platform/Views/Popover.h"
+#include "Platform/Views/Stack.h"
+#include "Platform/Views/SwappedContent.h"
+#include "Support/Widgets.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <gmock/gmock.h>
+
+namespace zq::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct UnitKey {
+    static std::string defaultValue() { return "none"; }
+};
+
+struct Counter : Observable {
+    Published<int> count{this};
+};
+
+struct CounterView : View<>, AccessibleElement {
+    explicit CounterView(Counter& counter) : model(counter) {
+        observe(model);
+        setMinimumSize(40, 20);
+    }
+
+    void refresh() override {
+        shown.push_back(std::to_string(model.count()) + environment(*this, UnitKey()));
+        zq::isVisible(*this, model.count() >= 0);
+    }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::SpinBox; }
+    std::string accessibleValue() const override { return shown.back(); }
+    std::vector<AccessibleAction> accessibleActions() override {
+        return {{QAccessibleActionInterface::increaseAction(), [this] { model.count = model.count() + 1; }}};
+    }
+
+    Counter& model;
+    std::vector<std::string> shown;
+};
+
+TEST(View, RefreshesOnceWithTheStoredValuesAndTheEnvironment) {
+    Counter counter;
+    auto* view = new CounterView(counter);
+    auto* stack = vStack({hStack({view})});
+    setEnvironment(*stack, UnitKey(), "dB");
+    const auto window = shown(stack);
+
+    counter.count = 1;
+    counter.count = 2;
+    settle();
+    setEnvironment(*stack, UnitKey(), "dB");
+    settle();
+    setEnvironment(*view->parentWidget(), UnitKey(), "ms");
+    settle();
+    EXPECT_THAT(view->shown, ElementsAre("0dB", "2dB", "2ms"));
+
+    counter.count = 3;
+    delete view;
+    settle();
+}
+
+TEST(View, HiddenTakesNoRoomAndComesBack) {
+    Counter counter;
+    counter.count = -1;
+    auto* below = new Label("Below");
+    const auto window = shown(vStack({new CounterView(counter), below, spacer()}), {100, 100});
+    EXPECT_EQ(below->y(), 0);
+    counter.count = 0;
+    settle();
+    EXPECT_GE(below->y(), 20);
+}
+
+TEST(AccessibleElement, OffersValueAndActionsButActsOnlyWhileEnabled) {
+    Counter counter;
+    const auto view = shown(new CounterView(counter));
+    performAccessibleAction(*view, QAccessibleActionInterface::increaseAction());
+    view->setEnabled(false);
+    performAccessibleAction(*view, QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(accessibleValue(*view), "1none");
+}
+
+TEST(SwappedContent, RebuildsOnlyForANewKeyAndKeepsTheFocusOrder) {
+    Counter counter;
+    auto* swapped = new SwappedContent<int>([&] { return counter.count() / 10; }, [](int) { return new QLineEdit; });
+    swapped->observe(counter);
+    auto* first = new QLineEdit;
+    auto* root = new View<>;
+    root->setLayout(vStackLayout({first, swapped, new QLineEdit}));
+    const auto window = shown(root);
+
+    const QPointer original = swapped->content();
+    counter.count = 9;
+    settle();
+    EXPECT_EQ(swapped->content(), original);
+    counter.count = 10;
+    settle();
+    EXPECT_FALSE(original);
+
+    click(*first);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), swapped->content());
+}
+
+TEST(Popover, TakesTheKeysAndClosesOnceHoweverItEnds) {
+    auto* anchor = new QPushButton("Anchor");
+    const auto window = shown(vStack({anchor, spacer()}), {400, 300});
+    const std::function<void()> endings[] = {
+        [] { press(Qt::Key_Escape); },
+        [&] {
+            click(*window, {390, 290});
+        },
+        [&] { anchor->setEnabled(false); },
+        [&] { anchor->hide(); },
+    };
+    for (const auto& end : endings) {
+        anchor->setEnabled(true);
+        int closings = 0;
+        auto* field = new QLineEdit;
+        const auto popover = presentPopover(*anchor, field, {.onClose = [&] { ++closings; }});
+        type("Ab 1");
+        EXPECT_EQ(field->text(), "Ab 1");
+        end();
+        settle();
+        EXPECT_EQ(closings, 1);
+        EXPECT_FALSE(popover);
+    }
+}
+
+TEST(Popover, FlipsAndShiftsToStayOnScreen) {
+    const QRect screen(0, 0, 800, 600);
+    EXPECT_EQ(popoverPosition({100, 200}, {300, 100, 60, 20}, Qt::BottomEdge, screen), QPoint(280, 124));
+    EXPECT_EQ(popoverPosition({100, 200}, {760, 500, 40, 20}, Qt::BottomEdge, screen), QPoint(700, 296));
+    EXPECT_EQ(popoverPosition({100, 200}, {10, 0, 40, 20}, Qt::LeftEdge, screen), QPoint(54, 0));
+}
+
+TEST(Strings, AnAmpersandSurvivesInAMenu) {
+    const auto window = shown(new QWidget);
+    QMenu menu(window.get());
+    bool isPicked = false;
+    menu.addMenu("More")->addAction(withoutMnemonics("R&B"), [&] { isPicked = true; });
+    menu.popup({10, 10});
+    pickFromMenu({"More", "R&B"});
+    EXPECT_TRUE(isPicked);
+}
+
+} // namespace
+} // namespace zq::test
