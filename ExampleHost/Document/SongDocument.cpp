@@ -1,0 +1,120 @@
+#include "ExampleHost/Document/SongDocument.h"
+
+namespace zq::example {
+namespace {
+
+using IDs = std::vector<ObjectID>;
+using Focus = Selection::Focus;
+
+bool contains(const IDs& ids, ObjectID id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+IDs picking(IDs ids, ObjectID id, SelectionMode mode) {
+    if (mode == SelectionMode::replace)
+        return {id};
+    if (std::erase(ids, id) == 0)
+        ids.push_back(id);
+    return ids;
+}
+
+template <class Object>
+void keepExisting(IDs& ids, const std::vector<Object>& objects) {
+    std::erase_if(ids, [&](ObjectID id) { return !findByID(objects, id); });
+}
+
+template <class Object>
+void addTracksOf(const IDs& ids, const std::vector<Object>& objects, IDs& tracks) {
+    for (const ObjectID id : ids) {
+        const ObjectID track = findByID(objects, id)->trackID;
+        if (!contains(tracks, track))
+            tracks.push_back(track);
+    }
+}
+
+/// Drops what the song does not have, and lets the tracks follow the regions or cells.
+Selection fitted(Selection selection, const Song& song) {
+    keepExisting(selection.regions, song.regions);
+    keepExisting(selection.cells, song.cells);
+    if (selection.regions.empty())
+        selection.take = 0;
+    if (!selection.regions.empty() || !selection.cells.empty())
+        selection.tracks.clear();
+    addTracksOf(selection.regions, song.regions, selection.tracks);
+    addTracksOf(selection.cells, song.cells, selection.tracks);
+    keepExisting(selection.tracks, song.tracks);
+    return selection;
+}
+
+} // namespace
+
+SongDocument::SongDocument(std::shared_ptr<UndoHistory> history, Song song)
+    : document_(std::move(history), std::move(song)) {
+    contentObserver_ = document_.didChange.connect([this](ChangeCause cause) { contentDidChange(cause); });
+}
+
+void SongDocument::selectTrack(ObjectID id, SelectionMode mode) {
+    select({.focus = Focus::tracks, .tracks = picking(selection_.tracks, id, mode)});
+}
+
+void SongDocument::selectRegion(ObjectID id, SelectionMode mode) {
+    select({.focus = Focus::regions, .tracks = selection_.tracks, .regions = picking(selection_.regions, id, mode)});
+}
+
+void SongDocument::selectCell(ObjectID id, SelectionMode mode) {
+    select({.focus = Focus::cells, .tracks = selection_.tracks, .cells = picking(selection_.cells, id, mode)});
+}
+
+void SongDocument::selectTake(ObjectID id) {
+    for (const Region& folder : song().regions) {
+        if (findByID(folder.takes, id))
+            return select({.focus = Focus::regions, .regions = {folder.id}, .take = id});
+    }
+}
+
+void SongDocument::selectRegionInCell(ObjectID cellID) {
+    select({.focus = Focus::regionsInCells, .tracks = selection_.tracks, .cells = {cellID}});
+}
+
+void SongDocument::selectEmptyCell(ObjectID trackID) {
+    select({.focus = Focus::cells, .tracks = {trackID}});
+}
+
+void SongDocument::deselectAll() {
+    select({.focus = selection_.isInGrid() ? Focus::cells : Focus::regions, .tracks = selection_.tracks});
+}
+
+void SongDocument::deleteSelection() {
+    edit("Delete", [this](Song& song) {
+        std::erase_if(song.regions, [this](const Region& region) { return contains(selection_.regions, region.id); });
+        std::erase_if(song.cells, [this](const Cell& cell) { return contains(selection_.cells, cell.id); });
+    });
+}
+
+bool SongDocument::usesAudioDefaults() const {
+    return selection_.tracks.empty() ||
+           findByID(song().tracks, selection_.tracks.front())->type == decltype(Track::type){};
+}
+
+void SongDocument::setUsesIndividualRegionColors(bool uses) {
+    usesIndividualRegionColors_ = uses;
+    announce(SongChange::displayPreferences);
+}
+
+void SongDocument::select(Selection selection) {
+    selection_ = fitted(std::move(selection), song());
+    announce(SongChange::selection);
+}
+
+void SongDocument::contentDidChange(ChangeCause cause) {
+    const Selection previous = std::exchange(selection_, fitted(selection_, song()));
+    if (selection_ != previous && !announce(SongChange::selection))
+        return;
+    announce(cause == ChangeCause::edit ? SongChange::edit : SongChange::undoOrRedo);
+}
+
+bool SongDocument::announce(SongChange change) {
+    return didChange.send(change) && messagesAreDue.send() && didUpdate.send(change);
+}
+
+} // namespace zq::example

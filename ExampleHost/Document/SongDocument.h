@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ExampleHost/Document/Document.h"
+#include "ExampleHost/Document/Song.h"
+
+namespace zq::example {
+
+/// What the user has picked, each list in the order of picking. It names only objects that exist.
+struct Selection {
+    /// What was clicked last, which decides the inspector to show.
+    enum class Focus { tracks, regions, cells, regionsInCells };
+
+    Focus focus = Focus::tracks;
+    std::vector<ObjectID> tracks;
+    std::vector<ObjectID> regions;
+    /// The take picked in a selected take folder, or 0.
+    ObjectID take = 0;
+    std::vector<ObjectID> cells;
+
+    bool isInGrid() const { return focus == Focus::cells || focus == Focus::regionsInCells; }
+    bool operator==(const Selection&) const = default;
+};
+
+enum class SelectionMode { replace, toggle };
+
+enum class SongChange { edit, undoOrRedo, selection, displayPreferences };
+
+/// An open song: its content with undo, the selection, and the display preferences. The adapters share it.
+///
+/// Every change is announced in three rounds, so that no inspector refreshes before all have heard of it:
+/// `didChange`, `messagesAreDue`, `didUpdate`.
+class SongDocument {
+public:
+    explicit SongDocument(std::shared_ptr<UndoHistory> history, Song song = sampleSong());
+
+    /// Valid until the next change.
+    const Song& song() const { return document_.state(); }
+    const std::shared_ptr<UndoHistory>& history() const { return document_.history(); }
+    /// Makes an undoable change.
+    void edit(const std::string& name, const std::function<void(Song&)>& change) { document_.edit(name, change); }
+
+    const Selection& selection() const { return selection_; }
+    /// Deselects all regions and cells.
+    void selectTrack(ObjectID id, SelectionMode mode = SelectionMode::replace);
+    /// The tracks of the selected regions or cells become the selected tracks.
+    void selectRegion(ObjectID id, SelectionMode mode = SelectionMode::replace);
+    void selectCell(ObjectID id, SelectionMode mode = SelectionMode::replace);
+    /// Selects its folder with it.
+    void selectTake(ObjectID id);
+    void selectRegionInCell(ObjectID cellID);
+    /// A click on an empty place in the grid.
+    void selectEmptyCell(ObjectID trackID);
+    /// Leaves the tracks selected.
+    void deselectAll();
+    /// Removes the selected regions or cells from the song.
+    void deleteSelection();
+
+    /// The first selected track decides whether the audio or the MIDI defaults are edited.
+    bool usesAudioDefaults() const;
+
+    bool usesIndividualRegionColors() const { return usesIndividualRegionColors_; }
+    void setUsesIndividualRegionColors(bool uses);
+
+    /// Message collectors take note.
+    Signal<SongChange> didChange;
+    /// Message collectors deliver what they have.
+    Signal<> messagesAreDue;
+    /// The window shows the inspector for the selection, and posts its update notification.
+    Signal<SongChange> didUpdate;
+
+private:
+    void select(Selection selection);
+    void contentDidChange(ChangeCause cause);
+    bool announce(SongChange change);
+
+    Document<Song> document_;
+    Selection selection_;
+    bool usesIndividualRegionColors_ = true;
+    Subscription contentObserver_;
+};
+
+} // namespace zq::example
