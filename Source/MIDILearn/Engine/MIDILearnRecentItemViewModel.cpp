@@ -1,0 +1,36 @@
+#include "MIDILearn/Engine/MIDILearnRecentItemViewModel.h"
+
+#include "Platform/Text.h"
+
+#include <cctype>
+
+namespace zq {
+
+std::string MIDILearnRecentItemViewModel::headerNarrelLabel() const {
+    return replacingAll(header(), "•", ",");
+}
+
+std::string MIDILearnRecentItemViewModel::listIdentifier() const {
+    if (isEmpty())
+        return "GuidanceView";
+    std::string text = id.text;
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+bool MIDILearnRecentItemViewModel::isEnabled() const {
+    if (touchedParamId && touchedParamId->assignmentType() == CSTouchedParamIdentifier::AssignmentType::unresolved)
+        return !isComplete();
+    return isMIDIInputAvailable() || !isComplete();
+}
+
+bool MIDILearnRecentItemViewModel::operator==(const MIDILearnRecentItemViewModel& other) const {
+    const auto shown = [](const MIDILearnRecentItemViewModel& row) {
+        return std::tie(row.header(), row.headerSuffix(), row.mainLabel(), row.hasOrvidControl(), row.assignments(),
+                        row.state(), row.assignmentGlyph(), row.isComplete(), row.isMIDIInputAvailable());
+    };
+    return id == other.id && touchedParamId && other.touchedParamId && touchedParamId->isEqual(*other.touchedParamId) &&
+           shown(*this) == shown(other);
+}
+
+} // namespace zq
