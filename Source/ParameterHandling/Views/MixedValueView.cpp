@@ -1,0 +1,38 @@
+#include "ParameterHandling/Views/MixedValueView.h"
+
+#include "Platform/Bundle.h"
+#include "Platform/Views/Glyph.h"
+#include "Platform/Views/Theme.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace zq {
+
+const std::string& MixedValueView::accessibilityText() {
+    static const std::string text =
+        localized("multiple values", "Label for the asterisk indicating a mixed value selection");
+    return text;
+}
+
+int MixedValueView::side(const QWidget& widget) {
+    return scaled(Font::caption2().size, widget);
+}
+
+void MixedValueView::draw(QPainter& painter, const QWidget& widget, const QRect& rect, Qt::Alignment alignment) {
+    const int length = side(widget);
+    const Qt::Alignment placement = (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+    drawGlyph(painter, "asterisk", QStyle::alignedRect(Qt::LeftToRight, placement, {length, length}, rect),
+              Color::secondary());
+}
+
+QSize MixedValueView::sizeHint() const {
+    return {side(*this), side(*this)};
+}
+
+void MixedValueView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    draw(painter, *this, rect());
+}
+
+} // namespace zq

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Platform/Views/Accessibility.h"
+
+namespace zq {
+
+/// The asterisk that stands in for a value while the selected objects disagree. Controls that paint themselves use
+/// the static members in place of a child widget.
+class MixedValueView : public QWidget, public AccessibleElement {
+public:
+    /// "multiple values"
+    static const std::string& accessibilityText();
+    /// The side of the square that the mark takes in `widget`.
+    static int side(const QWidget& widget);
+    /// Centred vertically in `rect`.
+    static void draw(QPainter& painter, const QWidget& widget, const QRect& rect,
+                     Qt::Alignment alignment = Qt::AlignHCenter);
+
+    QSize sizeHint() const override;
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
+    std::string accessibleValue() const override { return accessibilityText(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+} // namespace zq
