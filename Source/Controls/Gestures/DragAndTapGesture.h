@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Controls/Gestures/DragGestureUpdateStrategy.h"
+#include "Controls/Gestures/EditGuard.h"
+#include "Platform/Views/Accessibility.h"
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace zq {
+
+struct DragAndTapOptions {
+    /// Gets each signed, non-zero step count. Without it the widget can only be tapped.
+    std::function<void(Int)> dragUpdateAction;
+    /// Gets the steps of assistive technology; `dragUpdateAction` does when this is absent.
+    std::function<void(Int)> accessibilityDragUpdateAction;
+    /// Called once after each drag or run of steps, however it ends (see `EditGuard`). It may run while the widget
+    /// is being destroyed, so it should hold what it needs by value.
+    std::function<void()> dragEndAction;
+    std::function<void()> tapAction;
+    Int accessibilityIncrement = 1;
+    /// Absent means `velocityDrag()`.
+    std::shared_ptr<DragGestureUpdateStrategy> dragGestureUpdateStrategy;
+    /// Where a press counts; absent means anywhere in the widget.
+    std::function<QRect()> area;
+};
+
+/// Makes a widget scrub when dragged and act when clicked; keep it as a member of that widget. It also makes the
+/// widget focusable and serves the keyboard: the arrows step, Page Up and Page Down step by ten, Space and Return tap.
+/// Any action may destroy the widget.
+class DragAndTapGesture final : private QObject {
+public:
+    DragAndTapGesture(QWidget& widget, DragAndTapOptions options);
+
+    /// Takes effect at once, also in mid-drag; the end action stays that of the construction.
+    DragAndTapOptions& options() { return options_; }
+    bool isDragging() const { return phase_ == Phase::dragging; }
+
+    /// Press, increase and decrease, for the widget's `AccessibleElement`.
+    std::vector<AccessibleAction> accessibleActions();
+
+private:
+    enum class Phase { idle, pressed, dragging };
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool press(const QMouseEvent& event);
+    void move(const QMouseEvent& event);
+    void release();
+    bool pressKey(const QKeyEvent& event);
+    void setPhase(Phase phase);
+    void track(const QMouseEvent& event);
+    void step(std::function<void(Int)> action, Int count);
+    void tap();
+
+    QWidget& widget_;
+    DragAndTapOptions options_;
+    Phase phase_ = Phase::idle;
+    DragGestureUpdateStrategyValue value_;
+    /// The movement that the velocity is measured from.
+    Duration sampleTime_{};
+    DragVector sampleLocation_;
+    EditGuard edit_;
+};
+
+/// The signed steps that a key stands for in a control that scrubs; 0 for any other key.
+Int stepsForKey(const QKeyEvent& event);
+
+} // namespace zq

@@ -1,0 +1,62 @@
+#include "Controls/Gestures/EditGuard.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace zq {
+
+namespace {
+
+/// The host has one undo group open at a time.
+EditGuard* openGuard = nullptr;
+
+} // namespace
+
+EditGuard::EditGuard(QWidget& widget, std::function<void()> endAction)
+    : widget_(widget), endAction_(std::move(endAction)) {}
+
+EditGuard::~EditGuard() {
+    end();
+}
+
+bool EditGuard::begin() {
+    if (isOpen())
+        return true;
+    const QPointer<QObject> self = static_cast<QObject*>(this);
+    if (openGuard)
+        openGuard->end();
+    if (!self)
+        return false;
+    openGuard = this;
+    QCoreApplication::instance()->installEventFilter(this);
+    return true;
+}
+
+void EditGuard::end() {
+    if (!isOpen())
+        return;
+    openGuard = nullptr;
+    QCoreApplication::instance()->removeEventFilter(this);
+    if (const auto endAction = endAction_)
+        endAction();
+}
+
+bool EditGuard::isOpen() const {
+    return openGuard == this;
+}
+
+bool EditGuard::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool isInterrupted =
+        watched == &widget_ && (type == QEvent::Hide || type == QEvent::FocusOut || type == QEvent::WindowDeactivate ||
+                                (type == QEvent::EnabledChange && !widget_.isEnabled()));
+    if (!isInterrupted && type != QEvent::Shortcut)
+        return false;
+    const QPointer receiver = watched;
+    end();
+    return !receiver;
+}
+
+} // namespace zq

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+namespace zq {
+
+/// Makes sure that an edit which opened an undo group is ended, exactly once. Keep it as a member of the widget that
+/// edits, and call `begin()` before each relative change.
+///
+/// An open edit ends with `end()`; when the widget is hidden, disabled or loses the focus; before a shortcut such as
+/// Undo runs; when another guard begins; and when the guard is destroyed. Because of the last, `endAction` should
+/// hold what it needs by value.
+class EditGuard final : private QObject {
+public:
+    EditGuard(QWidget& widget, std::function<void()> endAction);
+    ~EditGuard() override;
+
+    /// Answers false when ending somebody else's edit destroyed this guard.
+    bool begin();
+    /// Does nothing unless an edit is open.
+    void end();
+    bool isOpen() const;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QWidget& widget_;
+    std::function<void()> endAction_;
+};
+
+} // namespace zq
