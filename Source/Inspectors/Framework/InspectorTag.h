@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Platform/Json.h"
+
+#include <array>
+#include <string_view>
+
+namespace zq {
+
+/// The kinds of inspector. `unknown` is the kind of the null objects and also stands for "no kind".
+enum class InspectorTag {
+    track,
+    region,
+    regionDefaultValues,
+    takeFolder,
+    take,
+    scene,
+    cell,
+    cellDefaultValues,
+    regionInCell,
+    midiEvent,
+    automationEvent,
+    pattern,
+    row,
+    step,
+    globalTrackEvent,
+    group,
+    chord,
+    chordGroup,
+    chordGroupSingleChord,
+    unknown,
+};
+
+inline constexpr auto allInspectorTags = [] {
+    std::array<InspectorTag, rawValue(InspectorTag::unknown) + 1> tags{};
+    for (std::size_t position = 0; position < tags.size(); ++position)
+        tags[position] = static_cast<InspectorTag>(position);
+    return tags;
+}();
+
+/// The enumerator's own name, which is also its key in stored data.
+std::string_view caseName(InspectorTag tag);
+
+/// The stored form: `{"regionDefaultValues": {}}`.
+Json encode(InspectorTag tag);
+/// Members that name no kind are ignored. Throws `DecodingError` unless exactly one is left and it holds an object.
+InspectorTag decodeInspectorTag(const Json& json);
+
+} // namespace zq
