@@ -17,7 +17,8 @@ public:
     /// A published value whose every assignment also advances `doScroll`.
     class Position : private Published<Int> {
     public:
-        explicit Position(CollapsibleSectionsScrollViewModel& owner) : Published(&owner, noScrollPending), owner_(owner) {}
+        explicit Position(CollapsibleSectionsScrollViewModel& owner)
+            : Published(&owner, noScrollPending), owner_(owner) {}
 
         using Published::operator();
         using Published::publisher;

@@ -13,11 +13,14 @@ InspectorIdentifier InspectorIdentifier::region() {
 }
 
 InspectorIdentifier InspectorIdentifier::regionDefaults() {
-    return {InspectorTag::regionDefaultValues, localized("Region Defaults", "Name of region defaults inspector in the inspector hierarchy"), "regionDefaults"};
+    return {InspectorTag::regionDefaultValues,
+            localized("Region Defaults", "Name of region defaults inspector in the inspector hierarchy"),
+            "regionDefaults"};
 }
 
 InspectorIdentifier InspectorIdentifier::takeFolder() {
-    return {InspectorTag::takeFolder, localized("Take Folder", "Name of take folder inspector in the inspector hierarchy"), "takeFolder"};
+    return {InspectorTag::takeFolder,
+            localized("Take Folder", "Name of take folder inspector in the inspector hierarchy"), "takeFolder"};
 }
 
 InspectorIdentifier InspectorIdentifier::take() {
@@ -33,11 +36,13 @@ InspectorIdentifier InspectorIdentifier::cell() {
 }
 
 InspectorIdentifier InspectorIdentifier::cellDefaults() {
-    return {InspectorTag::cellDefaultValues, localized("Cell Defaults", "Name of cell defaults inspector in the inspector hierarchy"), "cellDefaults"};
+    return {InspectorTag::cellDefaultValues,
+            localized("Cell Defaults", "Name of cell defaults inspector in the inspector hierarchy"), "cellDefaults"};
 }
 
 InspectorIdentifier InspectorIdentifier::regionInCell() {
-    return {InspectorTag::regionInCell, localized("Region", "Name of region inspector for a cell in the inspector hierarchy"), "region"};
+    return {InspectorTag::regionInCell,
+            localized("Region", "Name of region inspector for a cell in the inspector hierarchy"), "region"};
 }
 
 InspectorIdentifier InspectorIdentifier::midiEvent() {
@@ -45,11 +50,14 @@ InspectorIdentifier InspectorIdentifier::midiEvent() {
 }
 
 InspectorIdentifier InspectorIdentifier::automationEvent() {
-    return {InspectorTag::automationEvent, localized("Automation Point", "Name of automation point inspector in the inspector hierarchy"), "automationPoint"};
+    return {InspectorTag::automationEvent,
+            localized("Automation Point", "Name of automation point inspector in the inspector hierarchy"),
+            "automationPoint"};
 }
 
 InspectorIdentifier InspectorIdentifier::pattern() {
-    return {InspectorTag::pattern, localized("Pattern", "Name of pattern inspector in the inspector hierarchy"), "pattern"};
+    return {InspectorTag::pattern, localized("Pattern", "Name of pattern inspector in the inspector hierarchy"),
+            "pattern"};
 }
 
 InspectorIdentifier InspectorIdentifier::row() {
@@ -61,7 +69,9 @@ InspectorIdentifier InspectorIdentifier::step() {
 }
 
 InspectorIdentifier InspectorIdentifier::globalTrackEvent() {
-    return {InspectorTag::globalTrackEvent, localized("Global Track Events", "Name of global track events inspector in the inspector hierarchy"), "globalTrackEvents"};
+    return {InspectorTag::globalTrackEvent,
+            localized("Global Track Events", "Name of global track events inspector in the inspector hierarchy"),
+            "globalTrackEvents"};
 }
 
 InspectorIdentifier InspectorIdentifier::group() {
@@ -73,11 +83,13 @@ InspectorIdentifier InspectorIdentifier::chord() {
 }
 
 InspectorIdentifier InspectorIdentifier::chordGroup() {
-    return {InspectorTag::chordGroup, localized("Chord Group", "Name of chord inspector in the inspector hierarchy"), "chordGroup"};
+    return {InspectorTag::chordGroup, localized("Chord Group", "Name of chord inspector in the inspector hierarchy"),
+            "chordGroup"};
 }
 
 InspectorIdentifier InspectorIdentifier::chordGroupSingleChord() {
-    return {InspectorTag::chordGroupSingleChord, localized("Chord", "Name of chord inspector in the inspector hierarchy"), "chord"};
+    return {InspectorTag::chordGroupSingleChord,
+            localized("Chord", "Name of chord inspector in the inspector hierarchy"), "chord"};
 }
 
 InspectorIdentifier InspectorIdentifier::unknown() {

@@ -4,9 +4,26 @@ namespace zq {
 
 std::string_view caseName(InspectorTag tag) {
     static constexpr std::array<std::string_view, allInspectorTags.size()> names{
-        "track", "region", "regionDefaultValues", "takeFolder", "take", "scene", "cell", "cellDefaultValues",
-        "regionInCell", "midiEvent", "automationEvent", "pattern", "row", "step", "globalTrackEvent", "group", "chord",
-        "chordGroup", "chordGroupSingleChord", "unknown",
+        "track",
+        "region",
+        "regionDefaultValues",
+        "takeFolder",
+        "take",
+        "scene",
+        "cell",
+        "cellDefaultValues",
+        "regionInCell",
+        "midiEvent",
+        "automationEvent",
+        "pattern",
+        "row",
+        "step",
+        "globalTrackEvent",
+        "group",
+        "chord",
+        "chordGroup",
+        "chordGroupSingleChord",
+        "unknown",
     };
     const auto* name = elementAt(names, rawValue(tag));
     return name ? *name : names.back();

@@ -12,8 +12,10 @@ class InspectorViewModel : public Observable {
 public:
     InspectorViewModel(InspectorIdentifier identifier, InspectorSections orderedSections,
                        std::shared_ptr<ParameterListViewModel> parameters, std::string identifierForAccessibility = {})
-        : inspectorIdentifier(std::move(identifier)), parameterListViewModel(std::move(parameters)),
-          sections(std::move(orderedSections)), accessibilityIdentifier(std::move(identifierForAccessibility)) {}
+        : inspectorIdentifier(std::move(identifier)),
+          parameterListViewModel(std::move(parameters)),
+          sections(std::move(orderedSections)),
+          accessibilityIdentifier(std::move(identifierForAccessibility)) {}
 
     /// Of the kind `unknown`, with no sections and no parameters; a new object each time.
     static std::shared_ptr<InspectorViewModel> nullObject();

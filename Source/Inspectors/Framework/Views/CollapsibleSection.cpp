@@ -16,7 +16,8 @@ CollapsibleSection::CollapsibleSection(const std::string& title, std::shared_ptr
 CollapsibleSection::CollapsibleSection(const std::string& title, std::shared_ptr<ParameterSection> section,
                                        CollapsibleSectionType, std::string expandAccessibiltyInput,
                                        std::string collapseAccessibiltyInput, Content content)
-    : section_(std::move(section)), content_(std::move(content)),
+    : section_(std::move(section)),
+      content_(std::move(content)),
       header_(new CollapsibleSectionHeaderView(title, section_, std::move(expandAccessibiltyInput),
                                                std::move(collapseAccessibiltyInput))) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);

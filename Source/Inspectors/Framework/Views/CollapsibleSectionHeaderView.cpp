@@ -30,7 +30,8 @@ void NoVisualFeedbackButtonStyle::paintEvent(QPaintEvent*) {
 CollapsibleSectionHeaderView::CollapsibleSectionHeaderView(std::string title, std::shared_ptr<ParameterSection> section,
                                                            std::string expandAccessibiltyInput,
                                                            std::string collapseAccessibiltyInput)
-    : title_(std::move(title)), section_(std::move(section)),
+    : title_(std::move(title)),
+      section_(std::move(section)),
       expandAccessibiltyInput_(std::move(expandAccessibiltyInput)),
       collapseAccessibiltyInput_(std::move(collapseAccessibiltyInput)) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -86,7 +87,8 @@ void CollapsibleSectionHeaderView::makeBody(QPainter& painter) {
     const QRect label = labelRect();
     const bool isExpanded = section_->isExpanded();
     if (!isExpanded)
-        painter.fillRect(label.x(), label.y() + label.height() + dividerOffset, label.width(), 1, qColor(Color::separator()));
+        painter.fillRect(label.x(), label.y() + label.height() + dividerOffset, label.width(), 1,
+                         qColor(Color::separator()));
     if (underMouse()) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(shape.path(label), qColor(Color::secondarySystemFillColor().opacity(0.5)));
