@@ -30,6 +30,8 @@ public:
     /// a navigation transition or a change of the available height.
     void requestPanelHeight(double height);
 
+    const std::shared_ptr<MIDILearnPanelSizeViewModel>& panelSizeViewModel() const { return panelSizeViewModel_; }
+
     /// The height last asked for, before the available height capped it.
     double lastRequestedHeight() const { return lastRequestedHeight_; }
 
