@@ -127,7 +127,8 @@ void AssignmentList::moveOn(std::optional<Uuid> id, std::optional<LearningInput>
 
 void AssignmentList::tidy() {
     std::erase_if(assignments_, [](const Assignment& one) { return !one.isListed && !one.isComplete(); });
-    const bool hasRows = std::ranges::any_of(assignments_, [](const Assignment& one) { return one.isListed && !one.isEmpty(); });
+    const bool hasRows =
+        std::ranges::any_of(assignments_, [](const Assignment& one) { return one.isListed && !one.isEmpty(); });
     if (hasRows)
         std::erase_if(assignments_, [&](const Assignment& one) { return one.isEmpty() && !isLearning(one.id); });
     else if (std::ranges::none_of(assignments_, &Assignment::isEmpty))

@@ -9,7 +9,8 @@ MixerStrip plainStrip(std::string name) {
     using enum MixerParameterID;
     return {std::move(name),
             {
-                {volume, {.name = "Volume", .position = 60.f / 66, .lowest = -60, .highest = 6, .unit = "dB", .decimals = 1}},
+                {volume,
+                 {.name = "Volume", .position = 60.f / 66, .lowest = -60, .highest = 6, .unit = "dB", .decimals = 1}},
                 {pan, {.name = "Pan", .position = 0.5f, .lowest = -64, .highest = 64}},
                 {mute, {.name = "Mute", .choices = {"Off", "On"}}},
             }};
@@ -17,8 +18,10 @@ MixerStrip plainStrip(std::string name) {
 
 MixerStrip stripWithFilter(std::string name) {
     MixerStrip strip = plainStrip(std::move(name));
-    strip.parameters[MixerParameterID::cutoff] = {.name = "Cutoff", .plugin = "Filter", .position = 0.8f, .highest = 100, .unit = "%"};
-    strip.parameters[MixerParameterID::filterMode] = {.name = "Mode", .plugin = "Filter", .choices = {"Low Pass", "Band Pass", "High Pass", "Notch"}};
+    strip.parameters[MixerParameterID::cutoff] = {
+        .name = "Cutoff", .plugin = "Filter", .position = 0.8f, .highest = 100, .unit = "%"};
+    strip.parameters[MixerParameterID::filterMode] = {
+        .name = "Mode", .plugin = "Filter", .choices = {"Low Pass", "Band Pass", "High Pass", "Notch"}};
     return strip;
 }
 

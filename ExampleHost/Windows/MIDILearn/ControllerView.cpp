@@ -28,10 +28,14 @@ ControllerView::ControllerView(std::shared_ptr<ControlSurface> surface)
         identify(*widget, identifier, name);
         widget->setFixedHeight(controlHeight);
         const auto caption = [](const std::string& text, Color color) {
-            return new Label(text, {.font = Font::subheadline(), .color = std::move(color), .alignment = Qt::AlignCenter});
+            return new Label(text,
+                             {.font = Font::subheadline(), .color = std::move(color), .alignment = Qt::AlignCenter});
         };
-        columns.emplace_back(vStack({{widget, 0, Qt::AlignHCenter}, caption(name, Color::primary()),
-                                     caption(control.shortName(), Color::secondary())}, {.spacing = 2}), 1);
+        columns.emplace_back(vStack({{widget, 0, Qt::AlignHCenter},
+                                     caption(name, Color::primary()),
+                                     caption(control.shortName(), Color::secondary())},
+                                    {.spacing = 2}),
+                             1);
     };
     const auto dial = [this](DeviceControl control) { return absolute(new QDial, control); };
     const auto fader = [this](DeviceControl control) { return absolute(new QSlider, control); };
@@ -46,7 +50,8 @@ ControllerView::ControllerView(std::shared_ptr<ControlSurface> surface)
     add("program", "Program", {programChange, 5}, key);
     add("gameButton", "Game Pad", {gameButton, 1}, key);
 
-    setLayout(vStackLayout({titledPlate(new Label("Controller", {.font = Font::headline()}), vStack({hStack(columns), ports()}))}));
+    setLayout(vStackLayout(
+        {titledPlate(new Label("Controller", {.font = Font::headline()}), vStack({hStack(columns), ports()}))}));
 }
 
 QWidget* ControllerView::absolute(QAbstractSlider* slider, DeviceControl control) {
@@ -58,7 +63,8 @@ QWidget* ControllerView::absolute(QAbstractSlider* slider, DeviceControl control
 
     // Like a motorised control, it follows the feedback unless it is being held.
     retain(surface_->feedback.connect([this, slider, control](const DeviceMessage& message) {
-        if (message.control == control && (message.port == anyMIDIPort || message.port == port()) && !slider->isSliderDown()) {
+        if (message.control == control && (message.port == anyMIDIPort || message.port == port()) &&
+            !slider->isSliderDown()) {
             const QSignalBlocker blocker(slider);
             slider->setValue(message.value);
         }

@@ -44,7 +44,8 @@ private:
         slider->setSingleStep(sliderSteps / 66);
         slider->setPageStep(sliderSteps / 11);
         groupDragsForUndo(*slider, surface_->mixer.document.history());
-        connect(slider, &QSlider::valueChanged, this, [this](int value) { moveTo(static_cast<float>(value) / sliderSteps); });
+        connect(slider, &QSlider::valueChanged, this,
+                [this](int value) { moveTo(static_cast<float>(value) / sliderSteps); });
         show_ = [slider](const MixerParameter& shown) { slider->setValue(qRound(shown.position * sliderSteps)); };
         return slider;
     }
@@ -60,8 +61,11 @@ private:
         auto* popUp = new QComboBox;
         for (const std::string& choice : parameter().choices)
             popUp->addItem(qString(choice));
-        connect(popUp, &QComboBox::currentIndexChanged, this, [this](int index) { moveTo(parameter().positionOfChoice(index)); });
-        show_ = [popUp](const MixerParameter& shown) { popUp->setCurrentIndex(saturate<int>(shown.choiceAt(shown.position))); };
+        connect(popUp, &QComboBox::currentIndexChanged, this,
+                [this](int index) { moveTo(parameter().positionOfChoice(index)); });
+        show_ = [popUp](const MixerParameter& shown) {
+            popUp->setCurrentIndex(saturate<int>(shown.choiceAt(shown.position)));
+        };
         return popUp;
     }
 

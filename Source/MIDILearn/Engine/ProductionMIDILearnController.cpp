@@ -44,12 +44,16 @@ ProductionMIDILearnController::ProductionMIDILearnController(
     std::shared_ptr<CSIncomingMIDIMessageHistory> midiMessageHistory,
     const Publisher<std::int32_t>& trackDidChangePublisher, bool sendDebugInfo,
     std::shared_ptr<MIDILearnPanelResizer> panelResizer, Duration panelUpdateDebounceTime)
-    : viewModel_(std::move(viewModel)), learningStateViewModel_(std::move(learningStateViewModel)),
-      scrollViewModel_(std::move(scrollViewModel)), controlSurfaceController_(std::move(controlSurfaceController)),
+    : viewModel_(std::move(viewModel)),
+      learningStateViewModel_(std::move(learningStateViewModel)),
+      scrollViewModel_(std::move(scrollViewModel)),
+      controlSurfaceController_(std::move(controlSurfaceController)),
       recentAssignments_(std::move(recentAssignments)),
       assignedParameterListProvider_(std::move(assignedParameterListProvider)),
-      midiMessageHistory_(std::move(midiMessageHistory)), panelResizer_(std::move(panelResizer)),
-      sendDebugInfo_(sendDebugInfo), panelUpdateDebounceTime_(panelUpdateDebounceTime) {
+      midiMessageHistory_(std::move(midiMessageHistory)),
+      panelResizer_(std::move(panelResizer)),
+      sendDebugInfo_(sendDebugInfo),
+      panelUpdateDebounceTime_(panelUpdateDebounceTime) {
     cancellables_.push_back(NotificationCenter::defaultCenter().addObserver(assignmentTrackTypeDidChangeNotification,
                                                                             [this] { reportAssignedParameters(); }));
     // The publisher may deliver at once, so nothing that this reaches may rely on `shared_from_this()`.
