@@ -17,4 +17,12 @@ constexpr std::optional<BoxSize> boxSizeFromRawValue(double width) {
     return std::nullopt;
 }
 
+inline constexpr int boxInset = 6;
+inline constexpr int boxCornerRadius = 7;
+
+/// The insets are measured from the digits, which are a little lower than the font's size.
+constexpr int boxHeight(int fontPixelSize) {
+    return fontPixelSize - 1 + 2 * boxInset;
+}
+
 } // namespace zq

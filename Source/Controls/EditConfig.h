@@ -2,7 +2,8 @@
 
 namespace zq {
 
-enum class NumericEditType { decimal, integer, note };
+/// A selection is stepped through and cannot be typed.
+enum class NumericEditType { decimal = 0, integer = 1, note = 4, selection = 7 };
 
 /// Whether a value stands alone or is one end of a range.
 enum class NumericEditBounds { single, range };

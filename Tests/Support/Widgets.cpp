@@ -15,7 +15,7 @@ QAccessibleInterface& accessible(QWidget& widget) {
 
 QPoint revealed(QWidget& widget, QPoint at) {
     settle();
-    const QPoint point = at.isNull() ? widget.rect().center() : at;
+    const QPoint point = at.isNull() ? widget.mapFromGlobal(accessible(widget).rect().center()) : at;
     for (QWidget* inner = &widget; !inner->isWindow(); inner = inner->parentWidget()) {
         const QWidget* viewport = inner->parentWidget();
         if (auto* area = qobject_cast<QScrollArea*>(viewport->parentWidget()); area && area->widget() == inner) {

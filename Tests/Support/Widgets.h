@@ -44,7 +44,7 @@ Widget& find(QWidget& root, const std::string& name) {
 /// The topmost open popover or menu; the test fails when there is none.
 QWidget& openPopup();
 
-/// These scroll the widget into view first. A null `at` is its centre.
+/// These scroll the widget into view first. A null `at` is the centre of its active part.
 void click(QWidget& widget, QPoint at = {}, Qt::KeyboardModifiers modifiers = {});
 void rightClick(QWidget& widget, QPoint at = {});
 

@@ -149,7 +149,7 @@ void DragAndTapGesture::release() {
 }
 
 bool DragAndTapGesture::pressKey(const QKeyEvent& event) {
-    if (const Int count = stepsForKey(event); count != 0 && options_.dragUpdateAction) {
+    if (const Int count = stepsForKey(event); count != 0 && options_.dragUpdateAction && options_.stepsWithKeys) {
         step(options_.dragUpdateAction, saturatingMultiply(count, options_.accessibilityIncrement));
         return true;
     }
@@ -161,11 +161,15 @@ bool DragAndTapGesture::pressKey(const QKeyEvent& event) {
 }
 
 void DragAndTapGesture::setPhase(Phase phase) {
-    if (phase == Phase::dragging && options_.dragUpdateAction)
-        widget_.setCursor(Qt::SizeVerCursor);
-    else if (isDragging())
-        widget_.unsetCursor();
+    const bool wasDragging = isDragging();
     phase_ = phase;
+    if (isDragging() == wasDragging || !options_.dragUpdateAction)
+        return;
+    if (isDragging())
+        widget_.setCursor(Qt::SizeVerCursor);
+    else
+        widget_.unsetCursor();
+    widget_.update(options_.area ? options_.area() : widget_.rect());
 }
 
 void DragAndTapGesture::track(const QMouseEvent& event) {

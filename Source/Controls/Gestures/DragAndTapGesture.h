@@ -23,6 +23,8 @@ struct DragAndTapOptions {
     std::shared_ptr<DragGestureUpdateStrategy> dragGestureUpdateStrategy;
     /// Where a press counts; absent means anywhere in the widget.
     std::function<QRect()> area;
+    /// Off where a container serves the arrow keys.
+    bool stepsWithKeys = true;
 };
 
 /// Makes a widget scrub when dragged and act when clicked; keep it as a member of that widget. It also makes the
@@ -34,7 +36,11 @@ public:
 
     /// Takes effect at once, also in mid-drag; the end action stays that of the construction.
     DragAndTapOptions& options() { return options_; }
+    /// The area is repainted when this changes.
     bool isDragging() const { return phase_ == Phase::dragging; }
+
+    /// Calls the end action now, if steps are waiting for it.
+    void endSteps() { edit_.end(); }
 
     /// Press, increase and decrease, for the widget's `AccessibleElement`.
     std::vector<AccessibleAction> accessibleActions();

@@ -47,12 +47,25 @@ bool EditGuard::isOpen() const {
     return openGuard == this;
 }
 
+bool EditGuard::isInterruptedBy(const QObject& receiver, const QEvent& event) const {
+    switch (event.type()) {
+    case QEvent::Hide:
+    case QEvent::FocusOut:
+    case QEvent::WindowDeactivate:
+        return &receiver == &widget_;
+    case QEvent::EnabledChange:
+        return !widget_.isEnabled();
+    case QEvent::MouseButtonPress:
+        return receiver.isWidgetType() && !widget_.isAncestorOf(static_cast<const QWidget*>(&receiver));
+    case QEvent::Shortcut:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool EditGuard::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    const bool isInterrupted =
-        watched == &widget_ && (type == QEvent::Hide || type == QEvent::FocusOut || type == QEvent::WindowDeactivate ||
-                                (type == QEvent::EnabledChange && !widget_.isEnabled()));
-    if (!isInterrupted && type != QEvent::Shortcut)
+    if (!isInterruptedBy(*watched, *event))
         return false;
     const QPointer receiver = watched;
     end();

@@ -12,8 +12,8 @@ namespace zq {
 /// edits, and call `begin()` before each relative change.
 ///
 /// An open edit ends with `end()`; when the widget is hidden, disabled or loses the focus; before a shortcut such as
-/// Undo runs; when another guard begins; and when the guard is destroyed. Because of the last, `endAction` should
-/// hold what it needs by value.
+/// Undo runs or a click lands elsewhere; when another guard begins; and when the guard is destroyed. Because of the
+/// last, `endAction` should hold what it needs by value.
 class EditGuard final : private QObject {
 public:
     EditGuard(QWidget& widget, std::function<void()> endAction);
@@ -26,6 +26,7 @@ public:
     bool isOpen() const;
 
 private:
+    bool isInterruptedBy(const QObject& receiver, const QEvent& event) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QWidget& widget_;

@@ -28,6 +28,12 @@ public:
         return state;
     }
 
+    QRect rect() const override {
+        const QRect whole = QAccessibleWidget::rect();
+        const QRect part = element() ? element()->activationRect() : QRect();
+        return part.isNull() || whole.isNull() ? whole : part.translated(whole.topLeft());
+    }
+
     int childCount() const override { return isCombined() ? 0 : QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override {
         return isCombined() ? nullptr : QAccessibleWidget::child(index);

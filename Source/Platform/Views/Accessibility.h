@@ -28,6 +28,8 @@ public:
     virtual std::vector<AccessibleAction> accessibleActions() { return {}; }
     /// True when the widget speaks for everything inside it.
     virtual bool combinesChildren() const { return true; }
+    /// The part of the widget that takes clicks, where assistive technology points; a null rectangle is the whole.
+    virtual QRect activationRect() const { return {}; }
 
 protected:
     AccessibleElement();

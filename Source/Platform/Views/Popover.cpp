@@ -66,7 +66,8 @@ bool Popover::event(QEvent* event) {
     const bool isHandled = View::event(event);
     if (event->type() == QEvent::Show || event->type() == QEvent::Resize) {
         const QWidget& anchor = *parentWidget();
-        const QRect anchorRect(anchor.mapToGlobal(QPoint()), anchor.size());
+        const QRect part = options_.anchorRect.isNull() ? anchor.rect() : options_.anchorRect;
+        const QRect anchorRect(anchor.mapToGlobal(part.topLeft()), part.size());
         move(popoverPosition(size(), anchorRect, options_.preferredEdge, anchor.screen()->availableGeometry()));
     } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
         if (const auto onClose = options_.onClose)

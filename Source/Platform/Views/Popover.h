@@ -20,6 +20,8 @@ struct PopoverOptions {
     Qt::Edge preferredEdge = Qt::BottomEdge;
     /// Called once each time it closes, however that happens, but not when it is destroyed with its anchor.
     std::function<void()> onClose;
+    /// The part of the anchor that it opens beside; a null rectangle is the whole.
+    QRect anchorRect;
 };
 
 /// A small window beside a control. It is as large as its content wants to be and stays on screen. Escape or a click

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Controls/Gestures/EditGuard.h"
+#include "Controls/Keypad/NumericInputDefaultController.h"
+#include "Platform/Views/View.h"
+
+class QAbstractButton;
+
+namespace zq {
+
+class Label;
+
+/// The content of a keypad popover: a title, a display, four operators and the keys, which drive a controller.
+///
+/// It also takes the physical keyboard. Enter sends the entry and closes the popover, a click beside it does the same,
+/// and Escape closes it without sending. However it closes, the edit that its steps opened is ended.
+class NumericInputCustomPopover : public View<> {
+public:
+    /// `config` decides which keys there are. The accessory goes below the display and the trailing view beside it.
+    NumericInputCustomPopover(NumericInputViewModel viewModel, std::shared_ptr<NumericInputController> controller,
+                              EditConfig config, QWidget* displayView, QWidget* accessoryView = nullptr,
+                              QWidget* trailingView = nullptr);
+
+    const NumericInputViewModel& viewModel() const { return viewModel_; }
+    const EditConfig& config() const { return config_; }
+
+protected:
+    /// Empty when no separator can be typed.
+    std::string separator() const;
+
+    void refresh() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* makeOperators();
+    QWidget* makeKeys();
+    QAbstractButton* makeStepKey(Int direction);
+    QAbstractButton* makeEnterKey();
+    void type(const QKeyEvent& event);
+    void step(Int count);
+    void enter();
+    void dismiss();
+
+    NumericInputViewModel viewModel_;
+    std::shared_ptr<NumericInputController> controller_;
+    EditConfig config_;
+    Label* title_;
+    QWidget* display_;
+    QAbstractButton* separatorKey_ = nullptr;
+    EditGuard edit_;
+};
+
+/// The keypad for any value that has a text. It shows the publisher's latest text and reports what the user does.
+class NumericInputDefaultPopoverWithPublisher : public NumericInputCustomPopover {
+public:
+    /// `index` is the display's selected field. `knob` and `trailingView` may be null.
+    NumericInputDefaultPopoverWithPublisher(const Publisher<std::string>& publisher, Int index, QWidget* knob,
+                                            EditConfig config, std::function<void(const UpdateValue&)> updateAction,
+                                            QWidget* trailingView = nullptr);
+
+protected:
+    void refresh() override;
+
+private:
+    NumericInputDefaultPopoverWithPublisher(const std::shared_ptr<NumericInputDefaultController>& controller,
+                                            QWidget* knob, QWidget* trailingView);
+
+    std::shared_ptr<NumericInputDefaultController> defaultController_;
+};
+
+/// Names the field that a keypad is to be opened on.
+struct PopupNumericInput {
+    Int index = 0;
+};
+
+} // namespace zq
