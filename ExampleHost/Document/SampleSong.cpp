@@ -11,7 +11,7 @@ class SongWriter {
 public:
     Song song;
 
-    Track& track(std::string name, Int type, std::int32_t color, std::int32_t icon) {
+    Track& track(std::string name, TTrackInspectorTrackType type, std::int32_t color, std::int32_t icon) {
         Track& track = song.tracks.emplace_back();
         track.id = nextID_++;
         track.name = std::move(name);
@@ -64,7 +64,7 @@ private:
 };
 
 void addAudioTracks(SongWriter& write) {
-    write.track("Guitar", 0, 1, 1);
+    write.track("Guitar", TTrackInspectorTrackType::audio, 1, 1);
     Region& guitar = write.region("Gtr", RegionKind::audio, 1, 4);
     guitar.volumeOffset = 0.2f;
     guitar.originalTempo = 120 * bpm;
@@ -77,7 +77,10 @@ void addAudioTracks(SongWriter& write) {
     riff.hasTempoAnalysis = true;
     write.cell("Strum", CellKind::audio, RegionKind::audio, 2);
 
-    write.track("Vocals", 0, 3, 2);
+    Track& vocals = write.track("Vocals", TTrackInspectorTrackType::audio, 3, 2);
+    vocals.stretches = true;
+    vocals.stretchMode = TStretchTrackMode::pitch;
+    vocals.stretchModeIsAutomatic = false;
     write.takes(write.region("Verse", RegionKind::audioTakeFolder, 3, 4), RegionKind::audio, 3);
     Region& room = write.region("Room", RegionKind::audio, 9, 4);
     room.isSpatialRecording = true;
@@ -86,7 +89,7 @@ void addAudioTracks(SongWriter& write) {
 }
 
 void addMidiTracks(SongWriter& write) {
-    write.track("Piano", 1, 5, 3);
+    write.track("Piano", TTrackInspectorTrackType::instrument, 5, 3).delay = 125;
     Region& keys = write.region("Keys", RegionKind::midi, 2, 4);
     keys.transpose = -12;
     keys.groove = sixteenthNotes;
@@ -94,12 +97,12 @@ void addMidiTracks(SongWriter& write) {
     write.cell("Arp", CellKind::midi, RegionKind::midi, 0).groove = sixteenthNotes;
     write.cell("Stabs", CellKind::midi, RegionKind::midi, 1).transpose = 12;
 
-    write.track("Synth", 2, 7, 4);
+    write.track("Synth", TTrackInspectorTrackType::externalMidi, 7, 4).defaultRegionType = undecidedDefaultRegionType;
     write.region("Steps", RegionKind::pattern, 1, 4);
     write.region("Pad", RegionKind::midi, 6, 6).usesSorvad = true;
     write.cell("Pulse", CellKind::pattern, RegionKind::pattern, 1);
 
-    write.track("Drums", 5, 9, 5);
+    write.track("Drums", TTrackInspectorTrackType::performer, 9, 5).defaultRegionType = 2;
     write.region("Beat", RegionKind::brevin, 1, 6);
     write.region("Groove", RegionKind::corvel, 7, 6);
     write.cell("Fill", CellKind::brevin, RegionKind::brevin, 2);
@@ -111,7 +114,7 @@ Song sampleSong() {
     SongWriter write;
     addAudioTracks(write);
     addMidiTracks(write);
-    write.track("Reverb", 3, 11, 6);
+    write.track("Reverb", auxiliaryTrack, 11, 6);
 
     write.song.audioRegionDefaults.hasTempoAnalysis = true;
     write.song.midiRegionDefaults.kind = RegionKind::midi;

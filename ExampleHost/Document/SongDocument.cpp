@@ -93,7 +93,7 @@ void SongDocument::deleteSelection() {
 
 bool SongDocument::usesAudioDefaults() const {
     return selection_.tracks.empty() ||
-           findByID(song().tracks, selection_.tracks.front())->type == decltype(Track::type){};
+           findByID(song().tracks, selection_.tracks.front())->type == TTrackInspectorTrackType::audio;
 }
 
 void SongDocument::setUsesIndividualRegionColors(bool uses) {

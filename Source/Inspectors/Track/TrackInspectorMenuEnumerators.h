@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Host/MenuItemEnumerator.h"
+#include "Host/Track/TrackTypes.h"
+
+namespace zq {
+
+/// The host's menus that are the same for every track.
+struct TrackInspectorMenuEnumerators {
+    MenuSource<std::int32_t> freezeMode = fixedMenu<std::int32_t>();
+    MenuSource<TStretchTrackMode> stretchMode = fixedMenu<TStretchTrackMode>();
+};
+
+} // namespace zq

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ParameterHandling/ParameterListViewModel.h"
+#include "ParameterHandling/ParameterViewModelUpdateDelegate.h"
+#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterStore.h"
+#include "ParameterHandling/Transformers/ClockParameterDataTransformer.h"
+#include "ParameterHandling/Transformers/Midi2ParameterDataTransformer.h"
+#include "ParameterHandling/Transformers/NumericParameterDataTransformer.h"
+
+namespace zq {
+
+/// The delegate of a store: it copies each snapshot into its view model, and announces only what has changed.
+/// It also follows the one continuous edit that can be going on, from `beginUpdate` to `endUpdate`.
+class ParameterPresenter final : public ParameterStoreDelegate {
+public:
+    ParameterPresenter(std::shared_ptr<ParameterListViewModel> parameters,
+                       std::shared_ptr<const ZQMidiEventFormatter> midiEventFormatter,
+                       std::shared_ptr<ParameterUpdatePublisher> publisher,
+                       std::shared_ptr<const SegmentedValueDifferenceCalculator> segmentedValueDiffer,
+                       const std::shared_ptr<AccessibilityAnnouncementService>& axAnnouncementService);
+
+    void didUpdateParameters(std::vector<ParameterData> parameters) override;
+    void didUpdateMenu(ParameterData parameter) override;
+
+    /// While an edit is going on, these only decide whether the host's value display hears of it.
+    void beginUpdate(Int parameterID);
+    void beginUpdateWithoutLCDUpdate(Int parameterID);
+    void endUpdate();
+
+    void apply(const ParameterData& data, ParameterViewModel& target);
+    void applyElements(const std::vector<ParameterData>& elements, ParameterViewModel& target);
+    void setNumberFormatter(NumberFormatter formatter) { numericTransformer_.numberFormatter = std::move(formatter); }
+
+    std::shared_ptr<ParameterListViewModel> viewModel;
+    std::weak_ptr<ParameterViewModelUpdateDelegate> delegate;
+
+private:
+    using Snapshots = std::vector<ParameterData>;
+
+    void present(const Snapshots& parameters);
+    void beginCycle(Int parameterID);
+
+    std::shared_ptr<GatedParameterUpdatePublisher> publisher_;
+    NumericParameterDataTransformer numericTransformer_;
+    ClockParameterDataTransformer clockTransformer_;
+    Midi2ParameterDataTransformer midiTransformer_;
+    /// Replaced as a whole and never changed, as a pass over it can lead to the next update.
+    std::shared_ptr<const Snapshots> lastParameters_ = std::make_shared<Snapshots>();
+    std::optional<Int> parameterInUpdateCycle_;
+};
+
+} // namespace zq
