@@ -11,17 +11,18 @@ Label* inputPopoverTitle(const std::string& title) {
     return label;
 }
 
-QPointer<Popover> presentInputPopover(QWidget& control, const QRect& area, const std::string& title, QWidget* content) {
+void presentInputPopover(QPointer<QWidget>& popover, QWidget& control, const QRect& area, const std::string& title,
+                         QWidget* content) {
+    discard(popover);
     setEnvironment(*content, maximumTextScale, environment(control, popoverDynamicTypeSize));
-    auto* popover = new Popover(control, content,
-                                {.title = title, .onClose = [&control] { control.update(); }, .anchorRect = area});
-    popover->setAttribute(Qt::WA_DeleteOnClose);
-    setEnvironment(*popover, popoverBackground, Color::contentBackground());
+    auto* created =
+        new Popover(control, content, {.title = title, .onClose = [&control] { control.update(); }, .anchorRect = area});
+    popover = created;
+    created->setAttribute(Qt::WA_DeleteOnClose);
+    setEnvironment(*created, popoverBackground, Color::contentBackground());
     restoreFocusOrder(*content);
     control.update(area);
-    const QPointer guarded = popover;
-    popover->present();
-    return guarded;
+    created->present();
 }
 
 bool wasDismissedByUser(const QWidget& content) {

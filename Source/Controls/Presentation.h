@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Views/Environment.h"
+#include "Platform/Views/Theme.h"
 
 #include <functional>
 

@@ -190,15 +190,8 @@ void Scrubber::releaseStepper() {
 }
 
 void Scrubber::openEditor() {
-    if (editor_ && editor_->isVisible())
-        return;
-    const QPointer self = this;
     const std::string title = accessibleName().toStdString();
-    // Opening it takes the focus, which ends an open edit; the host may answer that by destroying the scrubber.
-    const auto editor =
-        presentInputPopover(*this, rect(), title, new ScrubberEditor(title, string_.get(), unit(), string_.set));
-    if (self)
-        editor_ = editor;
+    presentInputPopover(editor_, *this, rect(), title, new ScrubberEditor(title, string_.get(), unit(), string_.set));
 }
 
 } // namespace zq

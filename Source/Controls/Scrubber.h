@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Controls/Gestures/DragAndTapGesture.h"
-#include "Platform/Views/Popover.h"
 #include "Platform/Views/TextLine.h"
 #include "Platform/Views/Theme.h"
+#include "Platform/Views/View.h"
+
+#include <QPointer>
 
 namespace zq {
 
@@ -78,7 +80,7 @@ private:
     TextLine unit_;
     Int heldStepper_ = 0;
     Subscription stepperRepeat_;
-    QPointer<Popover> editor_;
+    QPointer<QWidget> editor_;
     DragAndTapGesture gesture_;
     EditGuard stepperEdit_;
 };

@@ -109,7 +109,7 @@ bool DragAndTapGesture::eventFilter(QObject*, QEvent* event) {
 }
 
 bool DragAndTapGesture::press(const QMouseEvent& event) {
-    if (event.button() != Qt::LeftButton || (options_.area && !options_.area().contains(event.position().toPoint())))
+    if (event.button() != Qt::LeftButton || !area().contains(event.position().toPoint()))
         return false;
     setPhase(Phase::pressed);
     sampleTime_ = Duration(event.timestamp());
@@ -169,7 +169,7 @@ void DragAndTapGesture::setPhase(Phase phase) {
         widget_.setCursor(Qt::SizeVerCursor);
     else
         widget_.unsetCursor();
-    widget_.update(options_.area ? options_.area() : widget_.rect());
+    widget_.update(area());
 }
 
 void DragAndTapGesture::track(const QMouseEvent& event) {
@@ -191,7 +191,11 @@ void DragAndTapGesture::step(std::function<void(Int)> action, Int count) {
 }
 
 void DragAndTapGesture::tap() {
-    if (const auto action = options_.tapAction)
+    // A tap opens something that takes the focus. Steps are ended before that, as the host may destroy the widget.
+    const QPointer widget = &widget_;
+    const auto action = options_.tapAction;
+    EditGuard::endAny();
+    if (widget && action)
         action();
 }
 

@@ -38,6 +38,8 @@ public:
     DragAndTapOptions& options() { return options_; }
     /// The area is repainted when this changes.
     bool isDragging() const { return phase_ == Phase::dragging; }
+    bool hasOpenEdit() const { return edit_.isOpen(); }
+    QRect area() const { return options_.area ? options_.area() : widget_.rect(); }
 
     /// Calls the end action now, if steps are waiting for it.
     void endSteps() { edit_.end(); }

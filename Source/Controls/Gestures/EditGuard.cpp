@@ -25,8 +25,7 @@ bool EditGuard::begin() {
     if (isOpen())
         return true;
     const QPointer<QObject> self = static_cast<QObject*>(this);
-    if (openGuard)
-        openGuard->end();
+    endAny();
     if (!self)
         return false;
     openGuard = this;
@@ -41,6 +40,11 @@ void EditGuard::end() {
     QCoreApplication::instance()->removeEventFilter(this);
     if (const auto endAction = endAction_)
         endAction();
+}
+
+void EditGuard::endAny() {
+    if (openGuard)
+        openGuard->end();
 }
 
 bool EditGuard::isOpen() const {

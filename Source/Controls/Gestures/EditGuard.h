@@ -25,6 +25,9 @@ public:
     void end();
     bool isOpen() const;
 
+    /// Ends the edit of whichever guard has one open.
+    static void endAny();
+
 private:
     bool isInterruptedBy(const QObject& receiver, const QEvent& event) const;
     bool eventFilter(QObject* watched, QEvent* event) override;

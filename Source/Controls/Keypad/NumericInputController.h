@@ -23,6 +23,17 @@ struct NumericInputViewModel {
     EditConfig config;
 };
 
+/// A button that calls `action` with its controller, and does nothing once that is gone.
+template <class Controller, class Action>
+NumericInputViewModel::OperatorButtonViewModel operatorButton(std::string label, std::weak_ptr<Controller> controller,
+                                                              Action action,
+                                                              Publisher<bool> isEnabled = Publisher<bool>::just(true)) {
+    return {std::move(label), std::move(isEnabled), [controller = std::move(controller), action] {
+                if (const auto strong = controller.lock())
+                    action(*strong);
+            }};
+}
+
 /// The kinds of key that mean something to a controller; the keypad offers no others.
 struct NumericInputKeys {
     bool digits = true;

@@ -78,11 +78,7 @@ NumericInputViewModel::OperatorSectionViewModel NumericInputDefaultController::o
             display->entry.subscribe([display, report](const auto& entry) { report(display->fields(), entry); }));
     });
     const auto button = [&](const char* label, double factor, double summand) {
-        return NumericInputViewModel::OperatorButtonViewModel{label, showsNumber,
-                                                              [weakSelf = weak_from_this(), factor, summand] {
-                                                                  if (const auto self = weakSelf.lock())
-                                                                      self->calculate(factor, summand);
-                                                              }};
+        return operatorButton(label, weak_from_this(), [=](auto& self) { self.calculate(factor, summand); }, showsNumber);
     };
     return {button("+ 10", 1, 10), button("− 10", 1, -10), button("× 2", 2, 0), button("÷ 2", 0.5, 0)};
 }

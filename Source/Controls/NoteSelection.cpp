@@ -1,0 +1,117 @@
+#include "Controls/NoteSelection.h"
+
+#include "Controls/InputPopover.h"
+#include "Controls/KeyButton.h"
+#include "Platform/Bundle.h"
+#include "Platform/Text.h"
+#include "Platform/Views/Accessibility.h"
+#include "Platform/Views/Label.h"
+#include "Platform/Views/Stack.h"
+
+namespace zq {
+
+namespace {
+
+constexpr Int highestNote = 127;
+constexpr Int semitones = 12;
+
+/// Where each semitone's key is centred, in white keys from the left edge. The black ones straddle two.
+constexpr std::array<double, semitones> keyCentres{0.5, 1, 1.5, 2, 2.5, 3.5, 4, 4.5, 5, 5.5, 6, 6.5};
+
+bool isBlack(std::size_t semitone) {
+    return keyCentres[semitone] == std::floor(keyCentres[semitone]);
+}
+
+/// Lays twelve keys out as an octave.
+class Keyboard final : public QWidget {
+public:
+    explicit Keyboard(const std::array<QAbstractButton*, semitones>& keys) : keys_(keys) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        for (QAbstractButton* key : keys_)
+            key->setParent(this);
+        for (std::size_t semitone = 0; semitone < keys_.size(); ++semitone) {
+            if (!isBlack(semitone))
+                keys_[semitone]->lower();
+        }
+    }
+
+    QSize sizeHint() const override { return {scaled(280, *this), scaled(120, *this)}; }
+
+private:
+    void resizeEvent(QResizeEvent*) override {
+        constexpr int gap = 2;
+        const double pitch = (width() + gap) / 7.0;
+        for (std::size_t semitone = 0; semitone < keys_.size(); ++semitone) {
+            const double reach = isBlack(semitone) ? 0.36 : 0.5;
+            const int left = qRound((keyCentres[semitone] - reach) * pitch);
+            const int right = qRound((keyCentres[semitone] + reach) * pitch) - gap;
+            keys_[semitone]->setGeometry(left, 0, right - left, isBlack(semitone) ? height() * 3 / 5 : height());
+        }
+    }
+
+    std::array<QAbstractButton*, semitones> keys_;
+};
+
+} // namespace
+
+void NoteSelectionViewModel::pick(ChromaticNote note) {
+    const auto updateAction = updateAction_;
+    currentNote = note;
+    updateAction(note);
+}
+
+SimpleNoteSelectionView::SimpleNoteSelectionView(const std::optional<std::string>& title, bool titleBar,
+                                                 const ChromaticNote& note, NoteAction updateAction)
+    : updateAction_(std::move(updateAction)) {
+    setNote(note);
+    for (Int semitone = 0; QAbstractButton*& key : keys_) {
+        const bool black = isBlack(static_cast<std::size_t>(semitone));
+        key = new KeyButton(ChromaticNote(semitone).label(), [this, semitone] { pick(midi_ - midi_ % semitones + semitone); },
+                            {.font = Font::callout(),
+                             .color = Color::named(black ? "blackKey" : "whiteKey"),
+                             .textColor = Color::named(black ? "whiteKey" : "blackKey"),
+                             .alignment = Qt::AlignHCenter | Qt::AlignBottom});
+        key->setCheckable(true);
+        ++semitone;
+    }
+
+    std::vector<StackItem> octaveRow;
+    for (Int octave = 0; QAbstractButton*& key : octaves_) {
+        const std::string name = formatInteger(ChromaticNote(octave * semitones).octave());
+        key = new KeyButton(name, [this, octave] { pick(octave * semitones + midi_ % semitones); },
+                            {.font = Font::callout(), .size{24, 28}});
+        accessibilityLabel(*key, formatted(localized("Octave %@", "A key of the note chooser"), {name}));
+        key->setCheckable(true);
+        octaveRow.emplace_back(key, 1);
+        ++octave;
+    }
+
+    setLayout(vStackLayout({
+        titleBar && title ? inputPopoverTitle(*title) : nullptr,
+        {new Keyboard(keys_), 1},
+        new Label(localized("Octave", "Heading in the note chooser"), {.font = Font::footnote(), .color = Color::secondary()}),
+        hStack(octaveRow, {.spacing = 2}),
+    }, {.spacing = 6}));
+}
+
+void SimpleNoteSelectionView::setNote(const ChromaticNote& note) {
+    midi_ = clamped<Int>(note.midi(), 0, highestNote);
+    setNeedsRefresh();
+}
+
+void SimpleNoteSelectionView::refresh() {
+    const Int lowestShown = midi_ - midi_ % semitones;
+    for (Int midi = lowestShown; QAbstractButton* key : keys_) {
+        key->setChecked(midi == midi_);
+        key->setEnabled(midi++ <= highestNote);
+    }
+    for (Int octave = 0; QAbstractButton* key : octaves_)
+        key->setChecked(octave++ == midi_ / semitones);
+}
+
+void SimpleNoteSelectionView::pick(Int midi) {
+    const auto updateAction = updateAction_;
+    updateAction(ChromaticNote(std::min(midi, highestNote)));
+}
+
+} // namespace zq

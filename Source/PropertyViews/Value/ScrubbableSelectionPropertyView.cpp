@@ -1,0 +1,80 @@
+#include "PropertyViews/Value/ScrubbableSelectionPropertyView.h"
+
+#include "Controls/InputPopover.h"
+#include "Controls/Keypad/NumericInputEnvironment.h"
+#include "Controls/Keypad/NumericInputPopover.h"
+#include "Host/AnnouncementServices.h"
+#include "ParameterHandling/ParameterUpdateController.h"
+#include "ParameterHandling/ParameterViewModel.h"
+#include "Platform/Overloaded.h"
+
+namespace zq {
+
+namespace {
+
+Int lastItem(const ParameterViewModel& parameter) {
+    if (!parameter.menuItems())
+        return 0;
+    // A mixed selection ends in a hidden item that stands for the mixture and cannot be chosen.
+    const auto& items = *parameter.menuItems();
+    const auto lastShown = std::find_if(items.rbegin(), items.rend(), std::mem_fn(&ParameterMenuItem::displayInMenu));
+    return std::distance(lastShown, items.rend()) - 1;
+}
+
+void step(ParameterViewModel& parameter, Int count) {
+    parameter.setSelectedValue(
+        std::max<Int>(0, std::min(saturatingAdd(parameter.selectedValue(), count), lastItem(parameter))));
+    AccessibilityAnnouncementServiceNullObject().announce(parameter.labelsOfSelectedMenuItem().accessibilityValue);
+}
+
+void sendSelection(const ParameterEdits& edits) {
+    edits.controller->setParameter(edits.parameter->changeRequestWithSelectedValue(edits.parameter->selectedValue()));
+}
+
+} // namespace
+
+ScrubbableSelectionPropertyView::ScrubbableSelectionPropertyView(
+    std::string label, const std::shared_ptr<ParameterViewModel>& parameter,
+    const std::shared_ptr<ParameterUpdateController>& controller, const std::string& accessibilityIdentifier,
+    BoxSize boxWidth)
+    : BoxedRow(std::move(label), parameter, accessibilityIdentifier, boxWidth, Qt::AlignRight),
+      edits_{parameter, controller},
+      gesture_(*this, {.dragUpdateAction = [parameter](Int count) { step(*parameter, count); },
+                       // No release follows an assistive step, so it is a whole gesture.
+                       .accessibilityDragUpdateAction =
+                           [this](Int count) {
+                               step(*edits_.parameter, count);
+                               gesture_.endSteps();
+                           },
+                       .dragEndAction = [edits = edits_] { sendSelection(edits); },
+                       .tapAction = [this] { showPopover(); },
+                       .area = boxArea()}) {}
+
+void ScrubbableSelectionPropertyView::refreshControl() {
+    const auto item = parameter()->labelsOfSelectedMenuItem();
+    setContent({.value = item.label, .unit = parameter()->unit.label, .accessibilityValue = item.accessibilityValue});
+    zqIdentifierAdditionalParameters(*this, {{"value", item.accessibilityIdentifier}});
+}
+
+void ScrubbableSelectionPropertyView::showPopover() {
+    const Overloaded handleUpdate{
+        [](const std::string&) {},
+        [edits = edits_](Arithmetic auto count) { step(*edits.parameter, saturate<Int>(count)); },
+        [edits = edits_](UpdateEnded) {
+            sendSelection(edits);
+            edits.end();
+        },
+    };
+    const auto itemLabel = [parameter = parameter().get()](const ParameterValueType& value) {
+        return parameter->labelsOfSelectedMenuItem(value.selectionPayload()).label;
+    };
+    auto* content = new NumericInputDefaultPopoverWithPublisher(
+        parameter()->value.publisher().map(itemLabel), 0, nullptr,
+        {.type = NumericEditType::selection, .boundsType = NumericEditBounds::range},
+        [handleUpdate](const UpdateValue& update) { std::visit(handleUpdate, update); });
+    numericInputTitle(*content, label());
+    numericInputDisplayUnits(*content, parameter()->unit.label);
+    presentInputPopover(popover_, *this, controlRect(), label(), content);
+}
+
+} // namespace zq
