@@ -15,8 +15,8 @@ void presentInputPopover(QPointer<QWidget>& popover, QWidget& control, const QRe
                          QWidget* content) {
     discard(popover);
     setEnvironment(*content, maximumTextScale, environment(control, popoverDynamicTypeSize));
-    auto* created =
-        new Popover(control, content, {.title = title, .onClose = [&control] { control.update(); }, .anchorRect = area});
+    auto* created = new Popover(control, content,
+                                {.title = title, .onClose = [&control] { control.update(); }, .anchorRect = area});
     popover = created;
     created->setAttribute(Qt::WA_DeleteOnClose);
     setEnvironment(*created, popoverBackground, Color::contentBackground());

@@ -64,9 +64,10 @@ SimpleNoteSelectionView::SimpleNoteSelectionView(const std::optional<std::string
                                                  const ChromaticNote& note, NoteAction updateAction)
     : updateAction_(std::move(updateAction)) {
     setNote(note);
-    for (Int semitone = 0; QAbstractButton*& key : keys_) {
+    for (Int semitone = 0; QAbstractButton * &key : keys_) {
         const bool black = isBlack(static_cast<std::size_t>(semitone));
-        key = new KeyButton(ChromaticNote(semitone).label(), [this, semitone] { pick(midi_ - midi_ % semitones + semitone); },
+        key = new KeyButton(ChromaticNote(semitone).label(),
+                            [this, semitone] { pick(midi_ - midi_ % semitones + semitone); },
                             {.font = Font::callout(),
                              .color = Color::named(black ? "blackKey" : "whiteKey"),
                              .textColor = Color::named(black ? "whiteKey" : "blackKey"),
@@ -76,7 +77,7 @@ SimpleNoteSelectionView::SimpleNoteSelectionView(const std::optional<std::string
     }
 
     std::vector<StackItem> octaveRow;
-    for (Int octave = 0; QAbstractButton*& key : octaves_) {
+    for (Int octave = 0; QAbstractButton * &key : octaves_) {
         const std::string name = formatInteger(ChromaticNote(octave * semitones).octave());
         key = new KeyButton(name, [this, octave] { pick(octave * semitones + midi_ % semitones); },
                             {.font = Font::callout(), .size{24, 28}});
@@ -86,12 +87,15 @@ SimpleNoteSelectionView::SimpleNoteSelectionView(const std::optional<std::string
         ++octave;
     }
 
-    setLayout(vStackLayout({
-        titleBar && title ? inputPopoverTitle(*title) : nullptr,
-        {new Keyboard(keys_), 1},
-        new Label(localized("Octave", "Heading in the note chooser"), {.font = Font::footnote(), .color = Color::secondary()}),
-        hStack(octaveRow, {.spacing = 2}),
-    }, {.spacing = 6}));
+    setLayout(vStackLayout(
+        {
+            titleBar && title ? inputPopoverTitle(*title) : nullptr,
+            {new Keyboard(keys_), 1},
+            new Label(localized("Octave", "Heading in the note chooser"),
+                      {.font = Font::footnote(), .color = Color::secondary()}),
+            hStack(octaveRow, {.spacing = 2}),
+        },
+        {.spacing = 6}));
 }
 
 void SimpleNoteSelectionView::setNote(const ChromaticNote& note) {
@@ -101,11 +105,11 @@ void SimpleNoteSelectionView::setNote(const ChromaticNote& note) {
 
 void SimpleNoteSelectionView::refresh() {
     const Int lowestShown = midi_ - midi_ % semitones;
-    for (Int midi = lowestShown; QAbstractButton* key : keys_) {
+    for (Int midi = lowestShown; QAbstractButton * key : keys_) {
         key->setChecked(midi == midi_);
         key->setEnabled(midi++ <= highestNote);
     }
-    for (Int octave = 0; QAbstractButton* key : octaves_)
+    for (Int octave = 0; QAbstractButton * key : octaves_)
         key->setChecked(octave++ == midi_ / semitones);
 }
 

@@ -35,8 +35,8 @@ protected:
 
 TEST_F(Keypad, ReportsATypedNumberOnlyIfItHasADigit) {
     const std::pair<const char*, const char*> cases[] = {
-        {"12", "12"}, {"007", "7"}, {"1,5.5", "1.55"}, {"3-", "-3"}, {"--3x", "3"}, {"12\b\b4", "4"},
-        {"", nullptr}, {"-", nullptr}, {"-.", nullptr}, {"1\b", nullptr},
+        {"12", "12"},     {"007", "7"},  {"1,5.5", "1.55"}, {"3-", "-3"},    {"--3x", "3"},
+        {"12\b\b4", "4"}, {"", nullptr}, {"-", nullptr},    {"-.", nullptr}, {"1\b", nullptr},
     };
     for (const auto& [keys, expected] : cases) {
         open();
@@ -62,7 +62,10 @@ TEST_F(Keypad, OffersTheSeparatorOfItsContainerAndNoneForIntegers) {
 
 TEST_F(Keypad, KeepsTheEntryOnlyWhenTheUserClosesItWithoutEscape) {
     const std::pair<std::function<void()>, bool> endings[] = {
-        {[this] { click(*popover, {-20, -20}); }, true},
+        {[this] {
+             click(*popover, {-20, -20});
+         },
+         true},
         {[] { press(Qt::Key_Escape); }, false},
         {[this] { anchor->setEnabled(false); }, false},
         {[this] { anchor.reset(); }, false},

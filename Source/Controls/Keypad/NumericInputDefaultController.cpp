@@ -78,7 +78,8 @@ NumericInputViewModel::OperatorSectionViewModel NumericInputDefaultController::o
             display->entry.subscribe([display, report](const auto& entry) { report(display->fields(), entry); }));
     });
     const auto button = [&](const char* label, double factor, double summand) {
-        return operatorButton(label, weak_from_this(), [=](auto& self) { self.calculate(factor, summand); }, showsNumber);
+        return operatorButton(
+            label, weak_from_this(), [=](auto& self) { self.calculate(factor, summand); }, showsNumber);
     };
     return {button("+ 10", 1, 10), button("− 10", 1, -10), button("× 2", 2, 0), button("÷ 2", 0.5, 0)};
 }

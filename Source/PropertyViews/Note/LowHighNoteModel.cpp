@@ -10,7 +10,8 @@ namespace {
 using Texts = std::vector<std::string>;
 
 /// Each side delivers before it stores, so it pairs its new value with the other's stored one.
-Publisher<Texts> textsOf(const std::shared_ptr<ParameterViewModel>& low, const std::shared_ptr<ParameterViewModel>& high) {
+Publisher<Texts> textsOf(const std::shared_ptr<ParameterViewModel>& low,
+                         const std::shared_ptr<ParameterViewModel>& high) {
     const auto withNewLow = [high](const ParameterValueType& value) {
         return Texts{value.stringValue(), high->value().stringValue()};
     };
@@ -24,7 +25,8 @@ Publisher<Texts> textsOf(const std::shared_ptr<ParameterViewModel>& low, const s
 
 LowHighNoteModel::LowHighNoteModel(std::shared_ptr<ParameterViewModel> low, std::shared_ptr<ParameterViewModel> high,
                                    std::shared_ptr<ParameterUpdateController> controller, Int index)
-    : lowParameter(std::move(low)), highParameter(std::move(high)),
+    : lowParameter(std::move(low)),
+      highParameter(std::move(high)),
       inputFieldModel(std::make_shared<NumericInputDisplayViewModel>(textsOf(lowParameter, highParameter), index,
                                                                      defaultValueEditConfig)),
       controller_(std::move(controller)),

@@ -15,7 +15,8 @@ namespace {
 class NoteSelectionPopover final : public View<> {
 public:
     explicit NoteSelectionPopover(const ParameterEdits& edits)
-        : parameter_(edits.parameter), title_(inputPopoverTitle()),
+        : parameter_(edits.parameter),
+          title_(inputPopoverTitle()),
           chooser_(new SimpleNoteSelectionView(std::nullopt, false, parameter_->noteValue(),
                                                [edits](const ChromaticNote& note) { edits.set(note.midi()); })) {
         QWidget* content = vStack({title_, {chooser_, 1}}, {.padding = inputPopoverPadding});

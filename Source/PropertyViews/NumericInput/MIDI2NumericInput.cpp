@@ -10,8 +10,11 @@ MIDI2NumericInputDisplayViewController::MIDI2NumericInputDisplayViewController(
     std::shared_ptr<MIDI2NumericInputDisplayViewModel> viewModel,
     std::shared_ptr<ParameterViewModel> parameterViewModel, std::shared_ptr<ParameterUpdateController> updateController,
     std::shared_ptr<ZQMidiEventFormatter> formatter, Multiply multiply)
-    : viewModel_(std::move(viewModel)), parameterViewModel_(std::move(parameterViewModel)),
-      updateController_(std::move(updateController)), formatter_(std::move(formatter)), multiply_(std::move(multiply)) {
+    : viewModel_(std::move(viewModel)),
+      parameterViewModel_(std::move(parameterViewModel)),
+      updateController_(std::move(updateController)),
+      formatter_(std::move(formatter)),
+      multiply_(std::move(multiply)) {
     const auto* data = parameterViewModel_->parameterData.as<MidiParameterData>();
     if (Assert::isTrue(data, "The parameter holds no MIDI event"))
         parameterData_ = *data;

@@ -9,7 +9,9 @@ namespace zq {
 OrigTempoInputDisplayViewController::OrigTempoInputDisplayViewController(
     std::shared_ptr<OrigTempoInputDisplayViewModel> viewModel, std::shared_ptr<ParameterViewModel> parameter,
     std::shared_ptr<ParameterUpdateController> controller)
-    : viewModel_(std::move(viewModel)), parameter_(std::move(parameter)), controller_(std::move(controller)),
+    : viewModel_(std::move(viewModel)),
+      parameter_(std::move(parameter)),
+      controller_(std::move(controller)),
       keyPad_(decimalSeparator()) {
     viewModel_->value = parameter_->stringValue();
 }

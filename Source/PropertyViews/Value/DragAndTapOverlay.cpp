@@ -43,12 +43,16 @@ DragAndTapOverlayViewModifier::DragAndTapOverlayViewModifier(
     QWidget& box, std::string boxLabel, ParameterEdits edits,
     std::shared_ptr<DragGestureUpdateStrategy> dragGestureUpdateStrategy, bool scrubbingEnabled,
     VerificationAction isOpeningPopoverAllowedVerificationAction, PopoverViewContent popoverViewContent)
-    : label(std::move(boxLabel)), box_(box), edits_(std::move(edits)), scrubbingEnabled_(scrubbingEnabled),
+    : label(std::move(boxLabel)),
+      box_(box),
+      edits_(std::move(edits)),
+      scrubbingEnabled_(scrubbingEnabled),
       verificationAction_(std::move(isOpeningPopoverAllowedVerificationAction)),
       popoverViewContent_(std::move(popoverViewContent)),
-      gesture_(box, {.accessibilityDragUpdateAction = [edits = edits_](Int step) { edits.changeWithoutLCDUpdate(step); },
-                     .dragEndAction = [edits = edits_] { edits.end(); },
-                     .dragGestureUpdateStrategy = std::move(dragGestureUpdateStrategy)}) {
+      gesture_(box,
+               {.accessibilityDragUpdateAction = [edits = edits_](Int step) { edits.changeWithoutLCDUpdate(step); },
+                .dragEndAction = [edits = edits_] { edits.end(); },
+                .dragGestureUpdateStrategy = std::move(dragGestureUpdateStrategy)}) {
     refresh();
 }
 
@@ -123,10 +127,9 @@ DragAndTapOverlay
 dragAndTapCustomOverlay(QWidget& box, std::string label, const ParameterEdits& edits, bool scrubbingEnabled,
                         DragAndTapOverlayViewModifier::VerificationAction isOpeningPopoverAllowedVerificationAction,
                         DragAndTapOverlayViewModifier::PopoverViewContent popoverViewContent) {
-    return std::make_unique<DragAndTapOverlayViewModifier>(box, std::move(label), edits, velocityDrag(),
-                                                           scrubbingEnabled,
-                                                           std::move(isOpeningPopoverAllowedVerificationAction),
-                                                           std::move(popoverViewContent));
+    return std::make_unique<DragAndTapOverlayViewModifier>(
+        box, std::move(label), edits, velocityDrag(), scrubbingEnabled,
+        std::move(isOpeningPopoverAllowedVerificationAction), std::move(popoverViewContent));
 }
 
 DragAndTapOverlay DragAndTapOverlayWithMidiSupportViewModifier::operator()(QWidget& box) const {

@@ -14,7 +14,9 @@ LowHighValuePropertyView::LowHighValuePropertyView(const std::string& label,
                                                    const std::string& leftAccessibilityIdentifier,
                                                    const std::string& rightAccessibilityIdentifier,
                                                    LowHighOptions options)
-    : PropertyRow(label, lowParameter, ""), highParameter_(highParameter), controller_(controller),
+    : PropertyRow(label, lowParameter, ""),
+      highParameter_(highParameter),
+      controller_(controller),
       options_(std::move(options)),
       lowField_(new PHScrubberView(lowParameter, controller, false, options_.updateLowValueFromString)),
       highField_(new PHScrubberView(highParameter, controller, true, options_.updateHighValueFromString)) {

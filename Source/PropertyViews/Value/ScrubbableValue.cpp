@@ -46,8 +46,9 @@ ScrubbableValueBoxedTextView::ScrubbableValueBoxedTextView(std::string label,
                                                            std::shared_ptr<ParameterViewModel> parameter,
                                                            std::shared_ptr<ParameterUpdateController> controller,
                                                            ValueOptions options)
-    : BoxedTextView({}, options.boxWidth,
-                    {.alignment = options.valueAlignment, .accessibilityLabel = options.accessibilityLabel.value_or("")}),
+    : BoxedTextView(
+          {}, options.boxWidth,
+          {.alignment = options.valueAlignment, .accessibilityLabel = options.accessibilityLabel.value_or("")}),
       value_(*this, std::move(label), {parameter, std::move(controller)}, std::move(options)) {
     observe(*parameter);
 }
