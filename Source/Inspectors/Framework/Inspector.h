@@ -21,4 +21,10 @@ struct Inspector {
     InspectorTag tag() const { return viewModel->inspectorIdentifier.tag; }
 };
 
+/// A hierarchy, outermost level first.
+using Inspectors = std::vector<Inspector>;
+
+/// The index of the first inspector of this kind.
+std::optional<Int> levelOf(const Inspectors& inspectors, InspectorTag tag);
+
 } // namespace zq

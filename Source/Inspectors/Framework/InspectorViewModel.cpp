@@ -1,0 +1,17 @@
+#include "Inspectors/Framework/InspectorViewModel.h"
+
+#include "ParameterHandling/ParameterListViewModel.h"
+
+namespace zq {
+
+std::shared_ptr<InspectorViewModel> InspectorViewModel::nullObject() {
+    return std::make_shared<InspectorViewModel>(InspectorIdentifier::unknown(), InspectorSections(),
+                                                std::make_shared<ParameterListViewModel>());
+}
+
+bool InspectorViewModel::isNullObject() const {
+    return inspectorIdentifier == InspectorIdentifier::unknown() && sections.empty() &&
+           parameterListViewModel->parameters().empty();
+}
+
+} // namespace zq
