@@ -7,7 +7,8 @@ namespace zq {
 InspectorHierarchyLabelUpdater::InspectorHierarchyLabelUpdater(
     Int updateFromParameterWithID, std::shared_ptr<InspectorHierarchyViewModel> inspectorHierarchyViewModel,
     std::string suffix)
-    : parameterID_(updateFromParameterWithID), inspectorHierarchyViewModel_(std::move(inspectorHierarchyViewModel)),
+    : parameterID_(updateFromParameterWithID),
+      inspectorHierarchyViewModel_(std::move(inspectorHierarchyViewModel)),
       suffix_(std::move(suffix)) {}
 
 void InspectorHierarchyLabelUpdater::presenterDidUpdateViewModel(const ParameterListViewModel& viewModel) {

@@ -2,10 +2,12 @@
 
 namespace zq {
 
-InspectorSectionSelector::InspectorSectionSelector(std::shared_ptr<InspectorViewModel> viewModel,
-                                                   std::shared_ptr<InspectorSectionVisibilityStrategy> visibilityStrategy,
-                                                   std::shared_ptr<ParameterViewModelUpdateDelegate> updateDelegate)
-    : inspectorViewModel(std::move(viewModel)), visibilityStrategy_(std::move(visibilityStrategy)),
+InspectorSectionSelector::InspectorSectionSelector(
+    std::shared_ptr<InspectorViewModel> viewModel,
+    std::shared_ptr<InspectorSectionVisibilityStrategy> visibilityStrategy,
+    std::shared_ptr<ParameterViewModelUpdateDelegate> updateDelegate)
+    : inspectorViewModel(std::move(viewModel)),
+      visibilityStrategy_(std::move(visibilityStrategy)),
       updateDelegate_(std::move(updateDelegate)) {}
 
 void InspectorSectionSelector::presenterDidUpdateViewModel(const ParameterListViewModel& viewModel) {
@@ -14,7 +16,8 @@ void InspectorSectionSelector::presenterDidUpdateViewModel(const ParameterListVi
         updateDelegate_->presenterDidUpdateViewModel(viewModel);
 }
 
-std::vector<InspectorSectionID> InspectorSectionSelector::visibleSectionIDs(const ParameterListViewModel& viewModel) const {
+std::vector<InspectorSectionID>
+InspectorSectionSelector::visibleSectionIDs(const ParameterListViewModel& viewModel) const {
     if (visibilityStrategy_)
         return visibilityStrategy_->visibleSections(viewModel);
     std::vector<InspectorSectionID> all;

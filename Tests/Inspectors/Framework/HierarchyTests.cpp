@@ -29,7 +29,8 @@ struct Hierarchy : testing::Test {
     std::string levels() const {
         std::string text;
         for (Int index = 0; const InspectorIdentifier& level : bar().levels())
-            text += (text.empty() ? "" : " ") + (index++ == bar().selectedLevel() ? "[" + level.name + "]" : level.name);
+            text +=
+                (text.empty() ? "" : " ") + (index++ == bar().selectedLevel() ? "[" + level.name + "]" : level.name);
         if (const auto* shown = elementAt(bar().levels(), bar().selectedLevel())) {
             EXPECT_EQ(container->currentInspector().tag(), shown->tag);
             EXPECT_EQ(container->viewModel(), container->currentInspector().viewModel);
@@ -45,9 +46,12 @@ struct Hierarchy : testing::Test {
     std::shared_ptr<Groups> groups = std::make_shared<Groups>();
     std::shared_ptr<InspectorHierarchyFilterChain> chain = std::make_shared<InspectorHierarchyFilterChain>();
     std::shared_ptr<InspectorSelector> selector = std::make_shared<InspectorSelector>(container, Inspectors(), chain);
-    std::shared_ptr<InspectorHierarchyController> controller = std::make_shared<InspectorHierarchyController>(provider, selector, groups);
-    std::shared_ptr<InspectorPresentationControllerCallRecorder> host = std::make_shared<InspectorPresentationControllerCallRecorder>(controller, selector);
-    std::shared_ptr<InspectorUpdateCoordinator> coordinator = std::make_shared<InspectorUpdateCoordinator>("update", center);
+    std::shared_ptr<InspectorHierarchyController> controller =
+        std::make_shared<InspectorHierarchyController>(provider, selector, groups);
+    std::shared_ptr<InspectorPresentationControllerCallRecorder> host =
+        std::make_shared<InspectorPresentationControllerCallRecorder>(controller, selector);
+    std::shared_ptr<InspectorUpdateCoordinator> coordinator =
+        std::make_shared<InspectorUpdateCoordinator>("update", center);
 };
 
 TEST_F(Hierarchy, EachShowCallHasItsLevels) {
@@ -85,7 +89,8 @@ TEST_F(Hierarchy, AnInspectorIsKeptOnlyWhileItsKindStays) {
     host->showCellInspector();
     EXPECT_TRUE(first.expired());
     host->showTrackInspector(false);
-    EXPECT_EQ(provider->asked, (Tags{track, region, regionDefaultValues, cell, cellDefaultValues, regionDefaultValues}));
+    EXPECT_EQ(provider->asked,
+              (Tags{track, region, regionDefaultValues, cell, cellDefaultValues, regionDefaultValues}));
 }
 
 TEST_F(Hierarchy, OnlyTheShownInspectorIsEnabledAndItWaitsForTheNotification) {
@@ -148,11 +153,20 @@ TEST(HierarchyModifier, ThePinFindsItsKindARelativeOrADefaultsLevel) {
     const std::vector<Case> cases{
         {unknown, {track, scene}, true, {{track, scene}, scene}},
         {track, {track, scene}, true, {{track, scene}, track}},
-        {region, {track, takeFolder, regionDefaultValues}, false, {{track, takeFolder, regionDefaultValues}, takeFolder}},
+        {region,
+         {track, takeFolder, regionDefaultValues},
+         false,
+         {{track, takeFolder, regionDefaultValues}, takeFolder}},
         {takeFolder, {track, cell, cellDefaultValues}, true, {{track, cell, cellDefaultValues}, cell}},
-        {regionDefaultValues, {track, cell, cellDefaultValues}, true, {{track, cell, cellDefaultValues}, cellDefaultValues}},
+        {regionDefaultValues,
+         {track, cell, cellDefaultValues},
+         true,
+         {{track, cell, cellDefaultValues}, cellDefaultValues}},
         {cell, {track, region, regionDefaultValues}, false, {{track, region, regionDefaultValues}, region}},
-        {cellDefaultValues, {track, cell, regionInCell}, true, {{track, cell, cellDefaultValues, regionInCell}, cellDefaultValues}},
+        {cellDefaultValues,
+         {track, cell, regionInCell},
+         true,
+         {{track, cell, cellDefaultValues, regionInCell}, cellDefaultValues}},
         {midiEvent, {track, cell, cellDefaultValues}, true, {{track, cell, cellDefaultValues}, cellDefaultValues}},
         {step, {globalTrackEvent, track}, false, {{globalTrackEvent, track, regionDefaultValues}, regionDefaultValues}},
         {step, {group, scene}, false, {{group, regionDefaultValues, scene}, regionDefaultValues}},

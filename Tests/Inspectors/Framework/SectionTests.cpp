@@ -15,7 +15,8 @@ InspectorSectionRepository decoded(const std::string& pairs) {
 }
 
 std::string storedSection(const std::string& id, const std::string& isExpanded) {
-    return R"({"id": )" + id + R"(, "name": "Old", "accessibilityIdentifier": "old", "isExpanded": )" + isExpanded + "}";
+    return R"({"id": )" + id + R"(, "name": "Old", "accessibilityIdentifier": "old", "isExpanded": )" + isExpanded +
+           "}";
 }
 
 TEST(InspectorKinds, OnlySevenCanBePinned) {
@@ -84,10 +85,12 @@ TEST(SectionSelector, WritesOnlyWhatChangesAndThenTheLabel) {
         InspectorIdentifier::track(), InspectorSectionRepository().sections(InspectorIdentifier::track()), parameters);
     const auto bar = std::make_shared<InspectorHierarchyViewModel>();
     const auto strategy = std::make_shared<FixedSections>();
-    InspectorSectionSelector selector(viewModel, strategy, std::make_shared<InspectorHierarchyLabelUpdater>(4, bar, " selected"));
+    InspectorSectionSelector selector(viewModel, strategy,
+                                      std::make_shared<InspectorHierarchyLabelUpdater>(4, bar, " selected"));
     int writes = 0;
     const auto count = [&] { ++writes; };
-    const std::array observers{viewModel->sections[0]->observe(count), viewModel->sections[1]->observe(count), bar->observe(count)};
+    const std::array observers{viewModel->sections[0]->observe(count), viewModel->sections[1]->observe(count),
+                               bar->observe(count)};
 
     strategy->ids = {track_General, region_Details};
     selector.presenterDidUpdateViewModel(*parameters);

@@ -7,7 +7,8 @@ using enum InspectorTag;
 InspectorHierarchyController::InspectorHierarchyController(std::weak_ptr<InspectorProvider> inspectorProvider,
                                                            std::shared_ptr<InspectorSelector> inspectorSelector,
                                                            std::shared_ptr<ZQAutomationGroupManager> automationGroups)
-    : groupManager(std::move(automationGroups)), inspectorProvider_(std::move(inspectorProvider)),
+    : groupManager(std::move(automationGroups)),
+      inspectorProvider_(std::move(inspectorProvider)),
       inspectorSelector_(std::move(inspectorSelector)) {}
 
 void InspectorHierarchyController::showTrackInspector(bool isVantri) {
@@ -104,7 +105,8 @@ void InspectorHierarchyController::present(Hierarchy hierarchy, InspectorTag sel
     lastIsVantri_ = isVantri;
     // This may unpin, so it comes before the pin is read.
     hierarchy = adjustHierarchyForGroups(std::move(hierarchy));
-    const auto setup = hierarchyModifier_.modify(std::move(hierarchy), inspectorSelector_->originallyPinnedInspector(), select, isVantri);
+    const auto setup = hierarchyModifier_.modify(std::move(hierarchy), inspectorSelector_->originallyPinnedInspector(),
+                                                 select, isVantri);
     currentInspectorHierarchy_ = setup.hierarchy;
 
     Inspectors list;

@@ -12,7 +12,8 @@ void InspectorHierarchyFilterChain::setup(const std::weak_ptr<InspectorProvider>
     removal_ = std::make_shared<InspectorRemovalFilter>(center);
     cell_ = replacing(CellInspectorReplacementStrategy(inspectorProvider, vantriInspectorUpdateNotification));
     region_ = replacing(RegionInspectorReplacementStrategy(inspectorProvider, regionInspectorUpdateNotification));
-    regionInCell_ = replacing(RegionInCellInspectorReplacementStrategy(inspectorProvider, regionInspectorUpdateNotification));
+    regionInCell_ =
+        replacing(RegionInCellInspectorReplacementStrategy(inspectorProvider, regionInspectorUpdateNotification));
     filters_.insert(filters_.end(), {removal_, cell_, region_, regionInCell_});
 }
 

@@ -10,7 +10,8 @@ namespace zq {
 class InspectorHierarchyFilterChain final : public InspectorHierarchyFilter {
 public:
     /// Call it once. The filters observe the two names in the default notification centre.
-    void setup(const std::weak_ptr<InspectorProvider>& inspectorProvider, const std::string& vantriInspectorUpdateNotification,
+    void setup(const std::weak_ptr<InspectorProvider>& inspectorProvider,
+               const std::string& vantriInspectorUpdateNotification,
                const std::string& regionInspectorUpdateNotification);
 
     FilteredHierarchy filter(Inspectors inspectors, InspectorTag inspectorToSelect) override;
@@ -20,7 +21,9 @@ public:
     void undoWasCalled();
 
     const std::shared_ptr<InspectorReplacementFilter>& inspectorRegionHierarchyFilter() const { return region_; }
-    const std::shared_ptr<InspectorReplacementFilter>& inspectorRegionInCellHierarchyFilter() const { return regionInCell_; }
+    const std::shared_ptr<InspectorReplacementFilter>& inspectorRegionInCellHierarchyFilter() const {
+        return regionInCell_;
+    }
     const std::shared_ptr<InspectorReplacementFilter>& inspectorCellHierarchyFilter() const { return cell_; }
     const std::shared_ptr<InspectorRemovalFilter>& inspectorRemovalFilter() const { return removal_; }
 

@@ -2,7 +2,9 @@
 
 namespace zq {
 
-InspectorHierarchyModifier::InspectorHierarchySetup InspectorHierarchyModifier::modify(std::vector<InspectorTag> hierarchy, InspectorTag pinned, InspectorTag selected, bool isVantri) {
+InspectorHierarchyModifier::InspectorHierarchySetup
+InspectorHierarchyModifier::modify(std::vector<InspectorTag> hierarchy, InspectorTag pinned, InspectorTag selected,
+                                   bool isVantri) {
     newHierarchy_ = std::move(hierarchy);
     inspectorToSelect_ = selected;
     if (firstPresent({pinned}))
@@ -14,7 +16,8 @@ InspectorHierarchyModifier::InspectorHierarchySetup InspectorHierarchyModifier::
     return {newHierarchy_, inspectorToSelect_};
 }
 
-std::optional<InspectorTag> InspectorHierarchyModifier::firstPresent(std::initializer_list<InspectorTag> candidates) const {
+std::optional<InspectorTag>
+InspectorHierarchyModifier::firstPresent(std::initializer_list<InspectorTag> candidates) const {
     const auto* found = std::ranges::find_first_of(candidates, newHierarchy_);
     return found != candidates.end() ? std::optional(*found) : std::nullopt;
 }

@@ -16,7 +16,8 @@ public:
     };
 
     /// `pinned` is `unknown` when nothing is pinned. `isVantri` chooses the cell defaults over the region defaults.
-    InspectorHierarchySetup modify(std::vector<InspectorTag> hierarchy, InspectorTag pinned, InspectorTag selected, bool isVantri);
+    InspectorHierarchySetup modify(std::vector<InspectorTag> hierarchy, InspectorTag pinned, InspectorTag selected,
+                                   bool isVantri);
 
 private:
     std::optional<InspectorTag> firstPresent(std::initializer_list<InspectorTag> candidates) const;

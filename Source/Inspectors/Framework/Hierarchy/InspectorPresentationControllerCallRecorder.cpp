@@ -4,7 +4,9 @@ namespace zq {
 
 using Recorder = InspectorPresentationControllerCallRecorder;
 
-Recorder::InspectorPresentationControllerCallRecorder(std::shared_ptr<InspectorPresentationController> presentationController, std::shared_ptr<InspectorSelector> inspectorSelector)
+Recorder::InspectorPresentationControllerCallRecorder(
+    std::shared_ptr<InspectorPresentationController> presentationController,
+    std::shared_ptr<InspectorSelector> inspectorSelector)
     : presentationController_(std::move(presentationController)), inspectorSelector_(std::move(inspectorSelector)) {}
 
 void Recorder::toggleInspectorPin() {

@@ -7,9 +7,12 @@ namespace zq {
 
 /// Stands between the host and the hierarchy controller and remembers the last show call. When the user unpins or
 /// picks a level, it makes that call again to get the unpinned hierarchy of what is selected now.
-class InspectorPresentationControllerCallRecorder final : public InspectorPresentationController, public InspectorHierarchyPinController, public InspectorHierarchyLevelController {
+class InspectorPresentationControllerCallRecorder final : public InspectorPresentationController,
+                                                          public InspectorHierarchyPinController,
+                                                          public InspectorHierarchyLevelController {
 public:
-    InspectorPresentationControllerCallRecorder(std::shared_ptr<InspectorPresentationController> presentationController, std::shared_ptr<InspectorSelector> inspectorSelector);
+    InspectorPresentationControllerCallRecorder(std::shared_ptr<InspectorPresentationController> presentationController,
+                                                std::shared_ptr<InspectorSelector> inspectorSelector);
 
     void toggleInspectorPin() override;
     void selectHierarchy(Int level) override;

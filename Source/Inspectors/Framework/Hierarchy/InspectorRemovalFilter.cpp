@@ -33,7 +33,8 @@ FilteredHierarchy InspectorRemovalFilter::filter(Inspectors inspectors, Inspecto
 
     const Int selected = levelOf(inspectors, inspectorToSelect).value_or(0);
     inspectors.erase(inspectors.begin() + *removable);
-    if (const Inspector* next = elementAt(inspectors, selected < *removable ? selected : std::max<Int>(selected - 1, 0)))
+    if (const Inspector* next =
+            elementAt(inspectors, selected < *removable ? selected : std::max<Int>(selected - 1, 0)))
         inspectorToSelect = next->tag();
     return {std::move(inspectors), inspectorToSelect};
 }

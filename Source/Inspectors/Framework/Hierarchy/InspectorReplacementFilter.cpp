@@ -2,11 +2,14 @@
 
 namespace zq {
 
-InspectorReplacementFilter::InspectorReplacementFilter(InspectorReplacementStrategy replacementStrategy, NotificationCenter& notificationCenter)
+InspectorReplacementFilter::InspectorReplacementFilter(InspectorReplacementStrategy replacementStrategy,
+                                                       NotificationCenter& notificationCenter)
     : replacementStrategy_(std::move(replacementStrategy)),
-      observer_(notificationCenter.addObserver(replacementStrategy_.notificationToListenForUpdates, [this] { setWantsUpdate(); })) {}
+      observer_(notificationCenter.addObserver(replacementStrategy_.notificationToListenForUpdates,
+                                               [this] { setWantsUpdate(); })) {}
 
-void InspectorReplacementFilter::setReplacementStateProvider(std::weak_ptr<InspectorReplacementStateProvider> provider) {
+void InspectorReplacementFilter::setReplacementStateProvider(
+    std::weak_ptr<InspectorReplacementStateProvider> provider) {
     replacementStateProvider_ = std::move(provider);
     ownWantsUpdate_ = !replacementStateProvider_.expired();
 }

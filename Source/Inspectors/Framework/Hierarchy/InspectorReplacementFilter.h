@@ -12,10 +12,13 @@ namespace zq {
 class InspectorReplacementFilter final : public InspectorHierarchyFilter {
 public:
     /// Observes the strategy's notification for as long as it lives.
-    InspectorReplacementFilter(InspectorReplacementStrategy replacementStrategy, NotificationCenter& notificationCenter);
+    InspectorReplacementFilter(InspectorReplacementStrategy replacementStrategy,
+                               NotificationCenter& notificationCenter);
     InspectorReplacementFilter(const InspectorReplacementFilter&) = delete;
 
-    std::shared_ptr<InspectorReplacementStateProvider> replacementStateProvider() const { return replacementStateProvider_.lock(); }
+    std::shared_ptr<InspectorReplacementStateProvider> replacementStateProvider() const {
+        return replacementStateProvider_.lock();
+    }
     /// The host passes what the factory answered beside the inspector.
     void setReplacementStateProvider(std::weak_ptr<InspectorReplacementStateProvider> provider);
 

@@ -22,13 +22,21 @@ InspectorReplacementStrategy strategy(std::weak_ptr<InspectorProvider> provider,
 
 } // namespace
 
-CellInspectorReplacementStrategy::CellInspectorReplacementStrategy(std::weak_ptr<InspectorProvider> inspectorProvider, std::string notification)
-    : InspectorReplacementStrategy(strategy(std::move(inspectorProvider), std::move(notification), {.replace = cell, .with = cellDefaultValues, .select = cellDefaultValues})) {}
+CellInspectorReplacementStrategy::CellInspectorReplacementStrategy(std::weak_ptr<InspectorProvider> inspectorProvider,
+                                                                   std::string notification)
+    : InspectorReplacementStrategy(
+          strategy(std::move(inspectorProvider), std::move(notification),
+                   {.replace = cell, .with = cellDefaultValues, .select = cellDefaultValues})) {}
 
-RegionInspectorReplacementStrategy::RegionInspectorReplacementStrategy(std::weak_ptr<InspectorProvider> inspectorProvider, std::string notification)
-    : InspectorReplacementStrategy(strategy(std::move(inspectorProvider), std::move(notification), {.replace = region, .with = regionDefaultValues, .select = regionDefaultValues})) {}
+RegionInspectorReplacementStrategy::RegionInspectorReplacementStrategy(
+    std::weak_ptr<InspectorProvider> inspectorProvider, std::string notification)
+    : InspectorReplacementStrategy(
+          strategy(std::move(inspectorProvider), std::move(notification),
+                   {.replace = region, .with = regionDefaultValues, .select = regionDefaultValues})) {}
 
-RegionInCellInspectorReplacementStrategy::RegionInCellInspectorReplacementStrategy(std::weak_ptr<InspectorProvider> inspectorProvider, std::string notification)
-    : InspectorReplacementStrategy(strategy(std::move(inspectorProvider), std::move(notification), {.replace = regionInCell, .with = cellDefaultValues, .select = cell})) {}
+RegionInCellInspectorReplacementStrategy::RegionInCellInspectorReplacementStrategy(
+    std::weak_ptr<InspectorProvider> inspectorProvider, std::string notification)
+    : InspectorReplacementStrategy(strategy(std::move(inspectorProvider), std::move(notification),
+                                            {.replace = regionInCell, .with = cellDefaultValues, .select = cell})) {}
 
 } // namespace zq

@@ -27,7 +27,8 @@ struct RegionInspectorReplacementStrategy : InspectorReplacementStrategy {
 
 /// The cell defaults stand in for a cell's region, and the cell itself is selected.
 struct RegionInCellInspectorReplacementStrategy : InspectorReplacementStrategy {
-    RegionInCellInspectorReplacementStrategy(std::weak_ptr<InspectorProvider> inspectorProvider, std::string notification);
+    RegionInCellInspectorReplacementStrategy(std::weak_ptr<InspectorProvider> inspectorProvider,
+                                             std::string notification);
 };
 
 } // namespace zq

@@ -24,8 +24,10 @@ Inspectors orNullInspector(Inspectors inspectors) {
 
 InspectorSelector::InspectorSelector(std::shared_ptr<InspectorContainerViewModel> inspectorContainerViewModel,
                                      Inspectors inspectors, std::shared_ptr<InspectorHierarchyFilter> filter)
-    : hierarchyFilter(std::move(filter)), containerViewModel_(std::move(inspectorContainerViewModel)),
-      inspectors_(inspectors), availableInspectors_(std::move(inspectors)) {
+    : hierarchyFilter(std::move(filter)),
+      containerViewModel_(std::move(inspectorContainerViewModel)),
+      inspectors_(inspectors),
+      availableInspectors_(std::move(inspectors)) {
     updateLevels();
     bar()->selectedLevel = -1;
     selectLevel(0);

@@ -2,7 +2,8 @@
 
 namespace zq {
 
-InspectorUpdateCoordinator::InspectorUpdateCoordinator(std::string_view notificationToListenFor, NotificationCenter& notificationCenter)
+InspectorUpdateCoordinator::InspectorUpdateCoordinator(std::string_view notificationToListenFor,
+                                                       NotificationCenter& notificationCenter)
     : observer_(notificationCenter.addObserver(notificationToListenFor, [this] { updateClients(); })) {}
 
 void InspectorUpdateCoordinator::updateClients() {

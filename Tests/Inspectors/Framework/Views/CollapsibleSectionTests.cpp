@@ -20,12 +20,13 @@ struct CollapsibleSections : testing::Test {
     CollapsibleSections() {
         std::vector<QWidget*> views;
         for (const auto& section : sections) {
-            views.push_back(new CollapsibleSection(section->name, section, CollapsibleSectionType::otherSection, [this, name = section->name] {
-                built.push_back(name);
-                auto* row = new QPushButton(qString(name + " row"));
-                row->setFixedHeight(400);
-                return std::vector<QWidget*>{row};
-            }));
+            views.push_back(new CollapsibleSection(section->name, section, CollapsibleSectionType::otherSection,
+                                                   [this, name = section->name] {
+                                                       built.push_back(name);
+                                                       auto* row = new QPushButton(qString(name + " row"));
+                                                       row->setFixedHeight(400);
+                                                       return std::vector<QWidget*>{row};
+                                                   }));
         }
         list = std::make_unique<CollapsibleSectionsList>(scroll, "region", views);
     }
