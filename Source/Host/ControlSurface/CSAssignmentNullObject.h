@@ -7,7 +7,7 @@
 namespace zq {
 
 /// Stands for a missing assignment: it is incomplete, answers empty values and ignores writes.
-class CSAssignmentNullObject final : public CSAssignment {
+class CSAssignmentNullObject : public CSAssignment {
 public:
     std::string messageString() const override { return {}; }
     std::string messageStringLong() const override { return {}; }

@@ -30,4 +30,8 @@ public:
     static std::string shortLabel(Behavior behavior);
 };
 
+constexpr MIDILearnAssignmentMidiBehavior::Behavior lastCase(MIDILearnAssignmentMidiBehavior::Behavior) {
+    return MIDILearnAssignmentMidiBehavior::Behavior::trigger;
+}
+
 } // namespace zq

@@ -38,4 +38,8 @@ struct MIDILearnAssignmentOrvidBehavior {
 
 std::string label(MIDILearnAssignmentOrvidBehavior::Behavior behavior);
 
+constexpr MIDILearnAssignmentOrvidBehavior::Behavior lastCase(MIDILearnAssignmentOrvidBehavior::Behavior) {
+    return MIDILearnAssignmentOrvidBehavior::Behavior::trigger;
+}
+
 } // namespace zq

@@ -21,4 +21,8 @@ private:
 
 std::string label(MIDILearnAssignmentOrvidDestination::Behavior behavior);
 
+constexpr MIDILearnAssignmentOrvidDestination::Behavior lastCase(MIDILearnAssignmentOrvidDestination::Behavior) {
+    return MIDILearnAssignmentOrvidDestination::Behavior::trigger;
+}
+
 } // namespace zq

@@ -49,4 +49,8 @@ enum class MIDILearnAssignmentParameterID : Int {
     gameControllerButton,
 };
 
+constexpr MIDILearnAssignmentParameterID lastCase(MIDILearnAssignmentParameterID) {
+    return MIDILearnAssignmentParameterID::gameControllerButton;
+}
+
 } // namespace zq
