@@ -42,14 +42,18 @@ bool UserDefaults::boolForKey(const std::string& key) const {
     return registered<bool>(key).value_or(false);
 }
 
-std::optional<std::vector<Int>> UserDefaults::integersForKey(const std::string& key) const {
+std::vector<Int> UserDefaults::integersForKey(const std::string& key) const {
     std::vector<Int> integers;
     bool areIntegers = true;
     for (const QString& element : open()->value(QString::fromStdString(key)).toStringList()) {
         if (areIntegers)
             integers.push_back(element.toLongLong(&areIntegers));
     }
-    return areIntegers && !integers.empty() ? integers : registered<std::vector<Int>>(key);
+    return areIntegers && !integers.empty() ? integers : registered<std::vector<Int>>(key).value_or(std::vector<Int>());
+}
+
+bool UserDefaults::hasValueForKey(const std::string& key) const {
+    return registered_.contains(key) || open()->contains(QString::fromStdString(key));
 }
 
 void UserDefaults::set(bool value, const std::string& key) {

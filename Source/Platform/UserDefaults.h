@@ -45,7 +45,9 @@ public:
     static Subscription replaceStandard(UserDefaults& defaults);
 
     bool boolForKey(const std::string& key) const override;
-    std::optional<std::vector<Int>> integersForKey(const std::string& key) const;
+    std::vector<Int> integersForKey(const std::string& key) const;
+    /// Of whatever type, stored or registered.
+    bool hasValueForKey(const std::string& key) const;
     void set(bool value, const std::string& key) override;
     void registerDefaults(const std::map<std::string, Setting>& defaults) override;
 

@@ -59,7 +59,7 @@ void Label::paintEvent(QPaintEvent*) {
     const QFontMetricsF metrics(painter.font());
     QStringList lines = text().split('\n');
     for (QString& line : lines)
-        line = metrics.elidedText(line, Qt::ElideRight, room.width() + 1);
+        line = metrics.elidedText(line, style_.elision, room.width() + 1);
     painter.drawText(room, static_cast<int>(style_.alignment), lines.join('\n'));
 }
 

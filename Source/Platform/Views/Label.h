@@ -14,6 +14,7 @@ struct LabelStyle {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     /// Wraps onto further lines instead of ending in an ellipsis.
     bool wraps = false;
+    Qt::TextElideMode elision = Qt::ElideRight;
 
     bool operator==(const LabelStyle&) const = default;
 };

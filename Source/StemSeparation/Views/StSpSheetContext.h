@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Host/ZQColorPaletteProvider.h"
+#include "StemSeparation/StSpViewController.h"
+
+namespace zq {
+
+/// What the views of one sheet share.
+struct StSpSheetContext {
+    std::shared_ptr<StSpViewController> viewController;
+    std::shared_ptr<StSpViewModel> viewModel;
+    std::shared_ptr<const SourceSeparationTexts> texts;
+    std::shared_ptr<const ZQColorPaletteProvider> colorProvider;
+};
+
+} // namespace zq

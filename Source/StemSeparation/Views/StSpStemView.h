@@ -1,0 +1,53 @@
+#pragma once
+
+#include "StemSeparation/Views/StSpSheetContext.h"
+#include "StemSeparation/Views/StemControls.h"
+
+namespace zq {
+
+/// A stem's row on the sheet: ticked, the stem becomes a track of its own.
+class StSpStemView : public StemTapRow {
+public:
+    StSpStemView(StSpSheetContext sheet, std::shared_ptr<StSpStem> stem);
+
+private:
+    void refresh() override;
+
+    StSpSheetContext sheet_;
+    std::shared_ptr<StSpStem> stem_;
+    StSpIconView* icon_;
+    StSpCheckBox* checkBox_;
+};
+
+/// The submix's row on the sheet, with what the submix holds and a button to change that.
+class StSpSubmixEntryView : public StemTapRow {
+public:
+    StSpSubmixEntryView(StSpSheetContext sheet, std::function<void()> openSubmixView);
+
+private:
+    void refresh() override;
+
+    StSpSheetContext sheet_;
+    StSpIconView* icon_;
+    Label* title_;
+    Label* description_;
+    QAbstractButton* moreButton_;
+    StSpCheckBox* checkBox_;
+};
+
+/// A stem's row on the submix page. The first row takes the focus half a second after it appears.
+class StSpStemInSubmixView : public StemTapRow {
+public:
+    StSpStemInSubmixView(StSpSheetContext sheet, std::shared_ptr<StSpStem> stem);
+
+private:
+    void refresh() override;
+    void showEvent(QShowEvent*) override;
+
+    StSpSheetContext sheet_;
+    std::shared_ptr<StSpStem> stem_;
+    StSpCheckBox* checkBox_;
+    Subscription delayedFocus_;
+};
+
+} // namespace zq

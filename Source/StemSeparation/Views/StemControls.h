@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Platform/Views/Accessibility.h"
+#include "Platform/Views/Label.h"
+#include "StemSeparation/Views/StSpUIElements.h"
+#include "Platform/Views/View.h"
+
+#include <QCheckBox>
+#include <QPainterPath>
+
+// The pieces that the rows of both stem dialogs are made of.
+
+namespace zq {
+
+/// A tinted glyph on a rounded tile. It is decoration, which assistive technology does not see.
+class StSpIconView : public QWidget {
+public:
+    StSpIconView(std::string imageName, QSize size, int cornerRadius);
+
+    void setColors(Color backColor, Color foreColor);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::string imageName_;
+    int cornerRadius_;
+    Color backColor_;
+    Color foreColor_;
+};
+
+/// A row's name. Assistive technology skips it, because the row's check box speaks it.
+class StemNameLabel : public Label, public AccessibleElement {
+public:
+    explicit StemNameLabel(const std::string& name) : Label(name, {.color = StSpUIElements::labelColor}) {}
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Whitespace; }
+};
+
+/// A check box that shows what it is told and never flips itself. Space and the assistive action run `action`; clicks
+/// fall through to the row.
+class StSpCheckBox : public QCheckBox {
+public:
+    StSpCheckBox(const std::string& name, std::function<void()> action, const std::string& accessibilityIdentifier,
+                 int side = 15);
+
+    void setIsOn(bool isOn);
+
+protected:
+    void checkStateSet() override;
+    void nextCheckState() override { action_(); }
+    bool hitButton(const QPoint&) const override { return false; }
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::function<void()> action_;
+    bool isOn_ = false;
+};
+
+/// A row that runs its action once for a click anywhere in it, except on a button of its own.
+class StemTapRow : public View<> {
+public:
+    void onStemTap(std::function<void()> action) { action_ = std::move(action); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::function<void()> action_;
+    bool isPressed_ = false;
+};
+
+/// A borderless button that shows one glyph.
+class StemGlyphButton : public QAbstractButton {
+public:
+    StemGlyphButton(std::string glyph, int glyphSize, const std::string& name, std::function<void()> action);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::string glyph_;
+    int glyphSize_;
+};
+
+/// Opens the host's manual at `anchor`.
+QAbstractButton* makeHelpButton(const std::string& anchor);
+
+/// The area around the submix's more button that reacts to the pointer.
+struct StSpMoreButtonHoverEffectShape {
+    QPainterPath path(const QRectF& rect) const;
+};
+
+} // namespace zq

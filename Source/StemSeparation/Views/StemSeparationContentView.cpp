@@ -1,0 +1,114 @@
+#include "StemSeparation/Views/StemSeparationContentView.h"
+
+#include "Controls/QuickHelpAccess.h"
+#include "Platform/Views/Environment.h"
+#include "PropertyViews/Form.h"
+#include "StemSeparation/StSpColorTool.h"
+#include "StemSeparation/StemTraits.h"
+#include "StemSeparation/Views/EqualWidthHStack.h"
+
+#include <QPushButton>
+
+namespace zq {
+
+using namespace StemSeparationUIElements;
+
+namespace {
+
+constexpr QSize formSize(460, 400);
+constexpr int titleBarHeight = 30;
+constexpr int buttonBarHeight = 60;
+constexpr int checkBoxSide = 25;
+constexpr auto helpAnchor = "stems.simple";
+
+QWidget* StemSeparationFormView(const StemSeparationViewModel& viewModel,
+                                const std::shared_ptr<StemSeparationViewController>& viewController,
+                                const std::shared_ptr<const ZQColorPaletteProvider>& colorProvider,
+                                const SourceSeparationTexts& texts) {
+    std::vector<QWidget*> rows;
+    for (const auto& stem : viewModel.stems)
+        rows.push_back(new StemView(stem, viewController, colorProvider, texts));
+    auto* header = new Label(viewModel.title, {.font = Font::headline(), .elision = Qt::ElideMiddle});
+    return form({formSection(rows, {.header = header})}, {.padding = {20, 12, 20, 0}});
+}
+
+} // namespace
+
+StemSeparationContentView::StemSeparationContentView(
+    std::shared_ptr<StemSeparationViewModel> viewModel, std::shared_ptr<SourceSeparationService> controller,
+    const std::shared_ptr<StemSeparationViewController>& viewController,
+    const std::shared_ptr<const ZQColorPaletteProvider>& colorProvider,
+    const std::shared_ptr<const SourceSeparationTexts>& texts)
+    : Sheet(texts->featureName(), formSize), viewModel_(std::move(viewModel)), controller_(std::move(controller)) {
+    QPushButton* cancelButton = makeButton(texts->cancel(), [this, service = controller_] {
+        endSheet();
+        service->cancel();
+    });
+    zqAccessibilityIdentifier(*cancelButton, "cancelButton");
+    setCancelButton(cancelButton);
+
+    separateButton_ = makeButton(texts->actionName(), [this, service = controller_, model = viewModel_, texts] {
+        endSheet();
+        separateActiveStems(*service, *model, *texts);
+    });
+    zqAccessibilityIdentifier(*separateButton_, "separateButton");
+    quickHelpID(*separateButton_, "STS_001_SplitButton");
+
+    auto* title = new Label(texts->featureName(), {.font = Font::headline(), .alignment = Qt::AlignCenter});
+    title->setFixedHeight(titleBarHeight);
+    QWidget* buttonBar =
+        hStack({makeHelpButton(helpAnchor), spacer(), new EqualWidthHStack({cancelButton, separateButton_})},
+               {.padding = {20, 0}});
+    buttonBar->setFixedHeight(buttonBarHeight);
+
+    setLayout(vStackLayout(
+        {title, StemSeparationFormView(*viewModel_, viewController, colorProvider, *texts), buttonBar}, {.spacing = 0}));
+    separateButton_->setDefault(true);
+    setEnvironment(*this, maximumTextScale, StSpUIElements::largestTextScale);
+    zqAccessibilityIdentifier(*this, "separateStems", true, IdentifierScope::container);
+    observe(*viewModel_);
+}
+
+void StemSeparationContentView::refresh() {
+    separateButton_->setEnabled(viewModel_->canSeparate());
+}
+
+void StemSeparationContentView::didAppear() {
+    separateButton_->setFocus();
+    const auto service = controller_;
+    service->startProcess();
+}
+
+StemView::StemView(std::shared_ptr<StemViewModel> stemViewModel,
+                   const std::shared_ptr<StemSeparationViewController>& viewController,
+                   std::shared_ptr<const ZQColorPaletteProvider> colorProvider, const SourceSeparationTexts& texts)
+    : stemViewModel_(std::move(stemViewModel)), colorProvider_(std::move(colorProvider)) {
+    const SourceSeparationStem stem = stemViewModel_->id;
+    const bool isOfTheForm = StemSeparationCommonUIElements::colorIndex(stem, Appearance::light) >= 0;
+    const StemTraits& traits = traitsOf(isOfTheForm ? stem : SourceSeparationStem::other);
+    const auto toggle = [viewController, stem] { viewController->toggleStem(stem); };
+    const std::string name = texts.nameForStem(stem);
+
+    icon_ = new StSpIconView(isOfTheForm ? traits.imageName : "", {iconWidth, iconHeight}, iconCornerRadius);
+    checkBox_ = new StSpCheckBox(name, toggle, traits.accessibilityIdentifier, checkBoxSide);
+    quickHelpID(*checkBox_, isOfTheForm ? traits.quickHelpID : "");
+
+    // The row is padded by a point for the check box to reach into.
+    setLayout(hStackLayout({icon_, new StemNameLabel(name), spacer(), checkBox_},
+                           {.spacing = stemRowSpacing, .padding = {1, 10, 1 + checkBoxTrailingPadding, 10}}));
+    onStemTap(toggle);
+    observe(*stemViewModel_);
+}
+
+void StemView::refresh() {
+    const bool isActive = stemViewModel_->isActive();
+    const auto index = [&](Appearance appearance) {
+        return StemSeparationCommonUIElements::colorIndex(stemViewModel_->id, appearance);
+    };
+    icon_->setColors(
+        StSpColorTool::backgroundColor(index(currentAppearance()), *colorProvider_, isActive),
+        StSpColorTool::foregroundColor(index(Appearance::light), currentAppearance(), *colorProvider_, isActive));
+    checkBox_->setIsOn(isActive);
+}
+
+} // namespace zq
