@@ -24,7 +24,8 @@ SourceSeparationStemTrackArrayBridge StSpJob::makeStemTrackArray(const TrackGrou
     for (const auto& stems : tracks) {
         if (stems.size() == 1) {
             const SourceSeparationStem stem = stems.front();
-            array.push_back({texts.nameForStem(stem), StSpColorTool::colorIndex(stem), traitsOf(stem).trackIcon, stems});
+            array.push_back(
+                {texts.nameForStem(stem), StSpColorTool::colorIndex(stem), traitsOf(stem).trackIcon, stems});
         } else {
             array.push_back({labelMultiStemsTrack, StSpColorTool::multiStemColorIndex(), multiStemTrackIcon, stems});
         }

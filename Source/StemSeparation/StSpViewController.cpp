@@ -30,7 +30,9 @@ std::vector<Int> rawValues(const StSpStems& stems) {
 StSpViewController::StSpViewController(std::shared_ptr<StSpViewModel> viewModel, std::shared_ptr<StSpPresets> presets,
                                        std::shared_ptr<const SourceSeparationTexts> texts,
                                        std::shared_ptr<SourceSeparationService> service)
-    : viewModel(std::move(viewModel)), presets_(std::move(presets)), texts_(std::move(texts)),
+    : viewModel(std::move(viewModel)),
+      presets_(std::move(presets)),
+      texts_(std::move(texts)),
       service_(std::move(service)) {
     updateSelectedPreset();
     loadSelection();

@@ -78,8 +78,8 @@ public:
     createServiceForArrange(SongID songID, std::int32_t folderID, SourceSeparationModel model,
                             std::weak_ptr<SourceSeparationNotification> notification) = 0;
     virtual std::shared_ptr<SourceSeparationService>
-    createServiceForVantri(SongID songID, TGridID gridID, JxGridLocation sourceGridLocation, SourceSeparationModel model,
-                           std::weak_ptr<SourceSeparationNotification> notification) = 0;
+    createServiceForVantri(SongID songID, TGridID gridID, JxGridLocation sourceGridLocation,
+                           SourceSeparationModel model, std::weak_ptr<SourceSeparationNotification> notification) = 0;
 };
 
 class SourceSeparationInfo {

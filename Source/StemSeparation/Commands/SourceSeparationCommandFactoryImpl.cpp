@@ -13,8 +13,11 @@ Factory::SourceSeparationCommandFactoryImpl(std::shared_ptr<SourceSeparationServ
                                             std::shared_ptr<const SourceSeparationTexts> texts,
                                             std::shared_ptr<const SourceSeparationInfo> info,
                                             std::shared_ptr<SourceSeparationNotification> notification)
-    : presenter_(std::move(presenter)), serviceFactory_(std::move(serviceFactory)),
-      colorProvider_(std::move(colorProvider)), texts_(std::move(texts)), info_(std::move(info)),
+    : presenter_(std::move(presenter)),
+      serviceFactory_(std::move(serviceFactory)),
+      colorProvider_(std::move(colorProvider)),
+      texts_(std::move(texts)),
+      info_(std::move(info)),
       notification_(std::move(notification)) {}
 
 bool Factory::featureIsAvailable() const {

@@ -45,7 +45,8 @@ std::unique_ptr<Sheet> StSpViewBuilder::build() const {
 SourceSeparationCommand::SourceSeparationCommand(std::shared_ptr<SourceSeparationService> service,
                                                  std::shared_ptr<const SourceSeparationInfo> info,
                                                  std::shared_ptr<SheetPresenter> presenter, StSpViewBuilder viewBuilder)
-    : SourceSeparationCommandTemplate(std::move(service), std::move(info)), presenter_(std::move(presenter)),
+    : SourceSeparationCommandTemplate(std::move(service), std::move(info)),
+      presenter_(std::move(presenter)),
       viewBuilder_(std::move(viewBuilder)) {}
 
 void SourceSeparationCommand::internalExecute() {
@@ -57,7 +58,8 @@ SourceSeparationPresetCommand::SourceSeparationPresetCommand(std::shared_ptr<Sou
                                                              std::shared_ptr<const SourceSeparationInfo> info,
                                                              std::shared_ptr<const SourceSeparationTexts> texts,
                                                              SourceSeparationPreset presetID)
-    : SourceSeparationCommandTemplate(std::move(service), std::move(info)), texts_(std::move(texts)),
+    : SourceSeparationCommandTemplate(std::move(service), std::move(info)),
+      texts_(std::move(texts)),
       presetID_(presetID) {}
 
 void SourceSeparationPresetCommand::internalExecute() {
@@ -68,7 +70,8 @@ SourceSeparationCustomCommand::SourceSeparationCustomCommand(std::shared_ptr<Sou
                                                              std::shared_ptr<const SourceSeparationInfo> info,
                                                              std::shared_ptr<const SourceSeparationTexts> texts,
                                                              TrackGroups tracks)
-    : SourceSeparationCommandTemplate(std::move(service), std::move(info)), texts_(std::move(texts)),
+    : SourceSeparationCommandTemplate(std::move(service), std::move(info)),
+      texts_(std::move(texts)),
       tracks_(std::move(tracks)) {}
 
 void SourceSeparationCustomCommand::internalExecute() {

@@ -34,7 +34,8 @@ bool EqualWidthHStack::event(QEvent* event) {
         double x = 0;
         for (QWidget* child : children_) {
             const QRect room(QPoint(qRound(x), (height() - slot.height()) / 2), slot);
-            child->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, slot.boundedTo(child->maximumSize()), room));
+            child->setGeometry(
+                QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, slot.boundedTo(child->maximumSize()), room));
             x += slot.width() + spacing_;
         }
     }

@@ -33,7 +33,8 @@ StSpPresetMenu::StSpPresetMenu(std::shared_ptr<StSpPresets> presets, std::shared
     : presets_(std::move(presets)), viewController_(std::move(viewController)), texts_(std::move(texts)) {
     for (const StSpPreset& preset : presets_->entries) {
         const auto* identifiers = elementAt(entryIdentifiers, rawValue(preset.id));
-        addEntry(preset.title, identifiers ? identifiers->accessibility : "", identifiers ? identifiers->quickHelp : "");
+        addEntry(preset.title, identifiers ? identifiers->accessibility : "",
+                 identifiers ? identifiers->quickHelp : "");
     }
     setFocusPolicy(Qt::StrongFocus);
     accessibilityLabel(*this, texts_->preset());

@@ -37,7 +37,8 @@ StSpStemView::StSpStemView(StSpSheetContext sheet, std::shared_ptr<StSpStem> ste
     checkBox_ = new StSpCheckBox(name, toggle, sheet_.viewController->accessibilityIdentifier(stem_->id));
     quickHelpID(*checkBox_, traitsOf(stem_->id).quickHelpID);
 
-    setLayout(hStackLayout({icon_, gap(iconTrailingPadding), makeName(name), spacer(), checkBox_}, {.padding = iconRowPadding}));
+    setLayout(hStackLayout({icon_, gap(iconTrailingPadding), makeName(name), spacer(), checkBox_},
+                           {.padding = iconRowPadding}));
     onStemTap(toggle);
     observe(*stem_);
 }
@@ -51,7 +52,9 @@ void StSpStemView::refresh() {
 }
 
 StSpSubmixEntryView::StSpSubmixEntryView(StSpSheetContext sheet, std::function<void()> openSubmixView)
-    : sheet_(std::move(sheet)), icon_(makeIcon("StemSeparationGlyphSubmix")), title_(makeName(sheet_.texts->submix())),
+    : sheet_(std::move(sheet)),
+      icon_(makeIcon("StemSeparationGlyphSubmix")),
+      title_(makeName(sheet_.texts->submix())),
       description_(new Label({}, {.font = descriptionFont, .color = descriptionColor})),
       moreButton_(new StemGlyphButton("ellipsis-circle", moreButtonFontSize,
                                       localized("More", "Spoken name of the button that opens the submix page"),
@@ -64,7 +67,8 @@ StSpSubmixEntryView::StSpSubmixEntryView(StSpSheetContext sheet, std::function<v
 
     description_->setMaximumWidth(textMaxWidth);
     QWidget* texts = vStack({title_, description_}, {.spacing = 1});
-    setLayout(hStackLayout({icon_, gap(iconTrailingPadding), {texts, 1, Qt::AlignVCenter}, moreButton_, checkBox_}, {.padding = iconRowPadding}));
+    setLayout(hStackLayout({icon_, gap(iconTrailingPadding), {texts, 1, Qt::AlignVCenter}, moreButton_, checkBox_},
+                           {.padding = iconRowPadding}));
     accessibilityLabel(*this, sheet_.texts->submix());
     onStemTap(toggle);
     observe(*sheet_.viewModel);

@@ -2,8 +2,8 @@
 
 #include "Platform/Views/Accessibility.h"
 #include "Platform/Views/Label.h"
-#include "StemSeparation/Views/StSpUIElements.h"
 #include "Platform/Views/View.h"
+#include "StemSeparation/Views/StSpUIElements.h"
 
 #include <QCheckBox>
 #include <QPainterPath>

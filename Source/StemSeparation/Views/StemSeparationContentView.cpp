@@ -61,8 +61,9 @@ StemSeparationContentView::StemSeparationContentView(
                {.padding = {20, 0}});
     buttonBar->setFixedHeight(buttonBarHeight);
 
-    setLayout(vStackLayout(
-        {title, StemSeparationFormView(*viewModel_, viewController, colorProvider, *texts), buttonBar}, {.spacing = 0}));
+    setLayout(
+        vStackLayout({title, StemSeparationFormView(*viewModel_, viewController, colorProvider, *texts), buttonBar},
+                     {.spacing = 0}));
     separateButton_->setDefault(true);
     setEnvironment(*this, maximumTextScale, StSpUIElements::largestTextScale);
     zqAccessibilityIdentifier(*this, "separateStems", true, IdentifierScope::container);
