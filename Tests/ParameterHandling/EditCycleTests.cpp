@@ -1,0 +1,139 @@
+#include "ParameterHandling/ParameterObservingUpdateController.h"
+#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ClockParameterMapper.h"
+#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/NumericParameterMapper.h"
+#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ScalarParameterMappers.h"
+#include "Support/ParameterStack.h"
+
+#include <gmock/gmock.h>
+
+namespace zq::test {
+namespace {
+
+enum class ID { level, position, name, flag };
+
+constexpr ID lastCase(ID) {
+    return ID::flag;
+}
+
+struct EditCycleTest : testing::Test {
+    EditCycleTest() {
+        store->autoUpdate = true;
+        const NumericParameterMappingFunctions<Int> level{
+            .getValue = [this] { return levels.front(); },
+            .setValue = [this](Int value) { levels = {value}; },
+            .relativeChange =
+                [this](Int step) {
+                    for (Int& value : levels)
+                        value += step;
+                    afterStep();
+                },
+            .mixedValueQuery = [this] { return levels.front() != levels.back(); },
+        };
+        const ClockParameterMappingFunctions clock{
+            .getValue = [this] { return position; },
+            .setValue = [this](const SegmentedValue& value) { position = value; }};
+        store->add(std::make_shared<NumericParameterMapper<Int>>(ID::level, level, NumericFormatterType::none));
+        store->add(std::make_shared<ClockParameterMapper>(ID::position, clock, ClockAnnouncementType::clock,
+                                                          ClockFormatterType::detailed));
+
+        ParameterComponentsBuilder builder;
+        builder.build<ID>(store, {.parameterPublisher = host,
+                                  .undoTransaction = host,
+                                  .axAnnouncementService = host,
+                                  .clipboard = std::make_shared<InspectorClipboard>()});
+        list = builder.viewModel();
+        controller = builder.controller();
+    }
+
+    void step(Int by) { controller.get()->changeParameter(NumericParameterChangeRequest{ID::level, by}); }
+    std::string levelText() const { return list->parameter(ID::level)->stringValue(); }
+
+    std::vector<Int> levels = {0};
+    SegmentedValue position{5, 1, 1, 1, 1};
+    std::function<void()> afterStep = [] {};
+    std::shared_ptr<HostLog> host = std::make_shared<HostLog>();
+    std::shared_ptr<DefaultParameterStore> store = std::make_shared<DefaultParameterStore>();
+    std::shared_ptr<ParameterListViewModel> list;
+    std::shared_ptr<ParameterUpdateController> controller;
+};
+
+TEST_F(EditCycleTest, TheStepsOfADragAreOneUndoStep) {
+    EXPECT_EQ(levelText(), "");
+    controller->update();
+    for (int count = 0; count < 3; ++count)
+        step(1);
+    controller->endUpdate(rawValue(ID::flag));
+    controller->endUpdate(rawValue(ID::level));
+    controller->setParameter(NumericParameterChangeRequest{ID::level, 9});
+
+    EXPECT_EQ(host->undo, (Texts{"open", "close"}));
+    EXPECT_EQ(host->display, (Texts{"1 +1", "2 +2", "3 +3", "end"}));
+    EXPECT_EQ(host->spoken, (Texts{"1", "2", "3"}));
+    EXPECT_EQ(levelText(), "9");
+}
+
+TEST_F(EditCycleTest, AMixedValueShowsTheDistanceAndThenTheMark) {
+    levels = {0, 5};
+    controller->update();
+    controller->changeParameterWithoutLCDUpdate({ID::level, -2});
+    EXPECT_EQ(levelText(), "-2");
+    controller->endUpdate(rawValue(ID::level));
+    EXPECT_EQ(levelText(), "*");
+    EXPECT_EQ(levels, (std::vector<Int>{-2, 3}));
+    EXPECT_TRUE(host->display.empty());
+}
+
+TEST_F(EditCycleTest, TheUndoGroupClosesWhenTheHostDropsTheInspectorInMidStep) {
+    controller->update();
+    afterStep = [&] {
+        controller.reset();
+        store.reset();
+    };
+    step(1);
+    EXPECT_EQ(host->undo, (Texts{"open", "close"}));
+    EXPECT_EQ(host->display.back(), "end");
+}
+
+TEST_F(EditCycleTest, APasteIsAnUndoStepOfItsOwn) {
+    controller->update();
+    const auto target = list->parameter(ID::position);
+    std::vector<bool> canPaste;
+    const Subscription observer =
+        controller->canPaste(*target, false).subscribe([&](bool can) { canPaste.push_back(can); });
+
+    controller->copy(*list->parameter(ID::level), false);
+    controller->copy(*target, true);
+    controller->paste(*target, false);
+    EXPECT_TRUE(host->undo.empty());
+
+    controller->copy(ParameterViewModel(77, SegmentedValue("9 2")), false);
+    controller->paste(*target, false);
+    EXPECT_EQ(canPaste, (std::vector{false, true}));
+    EXPECT_EQ(position, SegmentedValue("9 2"));
+    EXPECT_EQ(host->undo, (Texts{"open", "close"}));
+
+    step(1);
+    controller->paste(*target, true);
+    EXPECT_EQ(host->undo, (Texts{"open", "close", "open"}));
+}
+
+TEST_F(EditCycleTest, AnUncommittedTextIsSentBeforeTheNextSwitch) {
+    Texts log;
+    store->autoUpdate = false;
+    controller->update();
+    store->add(std::make_shared<StringParameterMapper>(
+        ID::name, StringParameterMappingFunctions{.setValue = [&](const std::string& text) { log.push_back(text); }}));
+    store->add(std::make_shared<BoolParameterMapper>(
+        ID::flag, BoolParameterMappingFunctions{.setValue = [&](bool) { log.push_back("flag"); }}));
+
+    ParameterObservingUpdateController observing(list->parameter(ID::name), controller);
+    const BoolParameterChangeRequest flip{ID::flag, true};
+    observing.setParameter(flip);
+    list->parameter(ID::name)->setStringValue("typed");
+    observing.setParameter(flip);
+    observing.setParameter(flip);
+    EXPECT_EQ(log, (Texts{"flag", "typed", "flag", "flag"}));
+}
+
+} // namespace
+} // namespace zq::test
