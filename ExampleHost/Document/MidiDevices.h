@@ -15,8 +15,8 @@ public:
     std::vector<std::string> outputs() const { return withWirelessKeyboard({"Rack Synth", "Sound Module"}); }
 
     bool isWirelessKeyboardConnected() const { return isWirelessKeyboardConnected_; }
-    void setWirelessKeyboardConnected(bool isConnected) {
-        isWirelessKeyboardConnected_ = isConnected;
+    void connectWirelessKeyboard() {
+        isWirelessKeyboardConnected_ = true;
         didChange.send();
     }
 

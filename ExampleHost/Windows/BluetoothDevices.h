@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ExampleHost/Document/MidiDevices.h"
+#include "Platform/Command.h"
+
+class QWidget;
+
+namespace zq::example {
+
+/// Opens a dialog over `window` in which an imagined keyboard can be connected. It may outlive the window.
+std::shared_ptr<Command> showBluetoothMidiDevicesCommand(QWidget& window, std::shared_ptr<MidiDevices> devices);
+
+} // namespace zq::example
