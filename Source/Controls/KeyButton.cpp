@@ -27,7 +27,7 @@ void KeyButton::paintEvent(QPaintEvent*) {
     const Color ink = isChecked() ? Color::onAccent() : options_.textColor;
 
     QPainter painter(this);
-    fillRoundedRect(painter, rect(), radius, plate.opacity(opacity));
+    fillRoundedRect(painter, rect(), radius, plate);
     if (isEnabled() && (isDown() || underMouse()))
         fillRoundedRect(painter, rect(), radius, ink.opacity(isDown() ? 0.22 : 0.08));
 

@@ -30,12 +30,13 @@ public:
         for (QAbstractButton* key : keys_)
             key->setParent(this);
         for (std::size_t semitone = 0; semitone < keys_.size(); ++semitone) {
-            if (!isBlack(semitone))
-                keys_[semitone]->lower();
+            if (isBlack(semitone))
+                keys_[semitone]->raise();
         }
     }
 
     QSize sizeHint() const override { return {scaled(280, *this), scaled(120, *this)}; }
+    QSize minimumSizeHint() const override { return {scaled(210, *this), scaled(80, *this)}; }
 
 private:
     void resizeEvent(QResizeEvent*) override {

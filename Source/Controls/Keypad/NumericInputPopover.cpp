@@ -52,6 +52,9 @@ QWidget* NumericInputCustomPopover::makeOperators() {
             const auto controller = controller_;
             if (!edit_.begin())
                 return;
+            // The display may have been emptied, or may not have followed the value.
+            if (!controller->hasChanges())
+                controller->revertInput();
             action();
             // An entry left pending would overwrite the result when the popover closes.
             controller->revertInput();

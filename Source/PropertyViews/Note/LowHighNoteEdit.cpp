@@ -8,6 +8,8 @@
 #include "Platform/Views/Stack.h"
 #include "PropertyViews/Note/LowHighNoteModel.h"
 
+#include <QPainter>
+
 namespace zq {
 
 LowHighNoteEdit::LowHighNoteEdit(std::shared_ptr<LowHighNoteModel> lowHighNoteModel, const std::string& title)
@@ -32,6 +34,10 @@ QSize LowHighNoteEdit::sizeHint() const {
 
 void LowHighNoteEdit::refresh() {
     chooser_->setNote(model_->parameter()->noteValue());
+}
+
+void LowHighNoteEdit::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), qColor(Color::contentBackground()));
 }
 
 void LowHighNoteEdit::hideEvent(QHideEvent*) {

@@ -20,6 +20,7 @@ public:
 
 protected:
     void refresh() override;
+    void paintEvent(QPaintEvent*) override;
     void hideEvent(QHideEvent*) override;
 
 private:

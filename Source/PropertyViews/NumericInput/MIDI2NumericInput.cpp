@@ -9,7 +9,7 @@ namespace zq {
 MIDI2NumericInputDisplayViewController::MIDI2NumericInputDisplayViewController(
     std::shared_ptr<MIDI2NumericInputDisplayViewModel> viewModel,
     std::shared_ptr<ParameterViewModel> parameterViewModel, std::shared_ptr<ParameterUpdateController> updateController,
-    std::shared_ptr<ZQMidiEventFormatter> formatter, Multiply multiply)
+    std::shared_ptr<const ZQMidiEventFormatter> formatter, Multiply multiply)
     : viewModel_(std::move(viewModel)),
       parameterViewModel_(std::move(parameterViewModel)),
       updateController_(std::move(updateController)),
@@ -110,7 +110,9 @@ void MIDI2NumericInputDisplayViewController::applyStepOperator(Int units) {
 }
 
 void MIDI2NumericInputDisplayViewController::applyFactor(double factor) {
-    set(multiply_(parse(viewModel_->value()), factor));
+    // A lone sign or separator is no value to scale.
+    if (!keyPad_.hasChanges() || keyPad_.currentValue())
+        set(multiply_(parse(viewModel_->value()), factor));
 }
 
 void MIDI2NumericInputDisplayViewController::showWithoutUnit(const std::string& text) {

@@ -28,7 +28,7 @@ public:
     MIDI2NumericInputDisplayViewController(std::shared_ptr<MIDI2NumericInputDisplayViewModel> viewModel,
                                            std::shared_ptr<ParameterViewModel> parameterViewModel,
                                            std::shared_ptr<ParameterUpdateController> updateController,
-                                           std::shared_ptr<ZQMidiEventFormatter> formatter, Multiply multiply);
+                                           std::shared_ptr<const ZQMidiEventFormatter> formatter, Multiply multiply);
 
     void numberPressed(const std::string& digit) override;
     void decimalSeparatorPressed() override;
@@ -58,7 +58,7 @@ private:
     std::shared_ptr<MIDI2NumericInputDisplayViewModel> viewModel_;
     std::shared_ptr<ParameterViewModel> parameterViewModel_;
     std::shared_ptr<ParameterUpdateController> updateController_;
-    std::shared_ptr<ZQMidiEventFormatter> formatter_;
+    std::shared_ptr<const ZQMidiEventFormatter> formatter_;
     Multiply multiply_;
     MidiParameterData parameterData_;
     std::string unit_;

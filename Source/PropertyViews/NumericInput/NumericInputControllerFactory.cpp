@@ -29,7 +29,7 @@ std::shared_ptr<NumericInputControllerFactory> NumericInputControllerFactoryKey:
     return factory;
 }
 
-std::shared_ptr<ZQMidiEventFormatter> MidiEventFormatterKey::defaultValue() {
+std::shared_ptr<const ZQMidiEventFormatter> MidiEventFormatterKey::defaultValue() {
     static const auto formatter = std::make_shared<NullObjectMidiEventFormatter>();
     return formatter;
 }

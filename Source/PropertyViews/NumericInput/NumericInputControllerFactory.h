@@ -24,7 +24,7 @@ public:
         std::shared_ptr<NumericInputController> controller;
     };
 
-    explicit NumericInputControllerFactory(std::shared_ptr<ZQMidiEventFormatter> formatter)
+    explicit NumericInputControllerFactory(std::shared_ptr<const ZQMidiEventFormatter> formatter)
         : midiEventFormatter(std::move(formatter)) {}
     virtual ~NumericInputControllerFactory() = default;
 
@@ -34,7 +34,7 @@ public:
                       const std::shared_ptr<ParameterUpdateController>& controller,
                       NumericInputControllerType controllerType) const;
 
-    const std::shared_ptr<ZQMidiEventFormatter> midiEventFormatter;
+    const std::shared_ptr<const ZQMidiEventFormatter> midiEventFormatter;
 };
 
 /// Its default is one shared factory over a `NullObjectMidiEventFormatter`.
@@ -45,7 +45,7 @@ inline constexpr NumericInputControllerFactoryKey numericInputControllerFactory;
 
 /// Tells drags how many values a kind of MIDI event has. Its default is one shared `NullObjectMidiEventFormatter`.
 struct MidiEventFormatterKey {
-    static std::shared_ptr<ZQMidiEventFormatter> defaultValue();
+    static std::shared_ptr<const ZQMidiEventFormatter> defaultValue();
 };
 inline constexpr MidiEventFormatterKey midiEventFormatter;
 
