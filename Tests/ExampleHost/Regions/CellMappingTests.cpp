@@ -20,7 +20,8 @@ struct CellMapping : testing::Test {
         const auto sets = std::make_shared<RegularCellParameterVisibilityCalculationStrategy>([] { return true; });
         return std::make_shared<CellInspectorInteractor>(
             resources.clipProperties, resources.clipRelativeProperties, resources.converter,
-            std::make_shared<RegularCellInspectorInteractorStrategy>(resources.clipProperties), CellParameterVisibility(sets), cellMenuEnumerators());
+            std::make_shared<RegularCellInspectorInteractorStrategy>(resources.clipProperties),
+            CellParameterVisibility(sets), cellMenuEnumerators());
     }
 
     const Cell& selected() const { return *findByID(document->song().cells, document->selection().cells.at(0)); }

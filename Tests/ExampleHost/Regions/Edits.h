@@ -17,7 +17,8 @@ struct Edit {
 
     template <class Value, class Member>
     static Edit set(ID id, Value value, Member member, auto result) {
-        return {id, [=](const Store& store) { store.set(id, value); }, [=](Object& object) { object.*member = result; }};
+        return {id, [=](const Store& store) { store.set(id, value); },
+                [=](Object& object) { object.*member = result; }};
     }
 
     template <class Member>

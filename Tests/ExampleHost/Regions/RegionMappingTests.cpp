@@ -23,7 +23,8 @@ struct RegionMapping : testing::Test {
         return std::make_shared<RegionInspectorInteractor>(
             resources, RegionParameterVisibility(sets, false),
             std::make_shared<RegularRegionInspectorInteractorStrategy>(resources.regionManager, nameForMultipleRegions),
-            [this](TGrooveID groove) { toldQuantizations.emplace_back(groove, selected().groove); }, regionMenuEnumerators(), center);
+            [this](TGrooveID groove) { toldQuantizations.emplace_back(groove, selected().groove); },
+            regionMenuEnumerators(), center);
     }
 
     void select(std::string_view name, SelectionMode mode = SelectionMode::replace) {

@@ -69,7 +69,8 @@ struct CellInteractor : testing::Test {
         return std::make_shared<CellInspectorInteractor>(
             clip, steps, std::make_shared<ClockAndLengthConverterNullObject>(),
             std::make_shared<RegularCellInspectorInteractorStrategy>(clip),
-            CellParameterVisibility(std::make_shared<RegularCellParameterVisibilityCalculationStrategy>([] { return true; })),
+            CellParameterVisibility(
+                std::make_shared<RegularCellParameterVisibilityCalculationStrategy>([] { return true; })),
             menus, center);
     }
 
@@ -107,14 +108,38 @@ TEST_F(CellInteractor, AsksForEachStateByTheHostsNumber) {
         std::set<CellParameterID> mixed;
         std::set<CellParameterID> disabled = {};
     };
-    const std::vector<Row> rows{
-        {0, {loop}}, {1, {ondraAndFollowTempo, followTempo}, {ondraAndFollowTempo}}, {2, {reverse}}, {3, {playMode}},
-        {5, {transpose}, {transpose}}, {6, {qStart}}, {7, {qLoopStart}}, {8, {playFrom}}, {9, {start}},
-        {10, {loopStart}, {loopStart}}, {12, {loopLength}, {loopLength}}, {14, {speed}, {speed}}, {15, {cellLength}},
-        {16, {gain, velocity}}, {17, {mute}}, {18, {quantize}, {quantize}}, {19, {qAlgorithm}}, {20, {qSwing}},
-        {21, {qVelocity}}, {22, {qLength}}, {23, {qFlam}}, {24, {qRange}}, {25, {qStrength}},
-        {26, {fineTune}, {fineTune}}, {27, {atRecordingEnd}}, {28, {recording}}, {31, {recordingLength}},
-        {33, {originalTempo}, {originalTempo}}, {34, {dynamics}}, {35, {gateTime}}, {36, {}, {name}}, {37, {color}, {color}}};
+    const std::vector<Row> rows{{0, {loop}},
+                                {1, {ondraAndFollowTempo, followTempo}, {ondraAndFollowTempo}},
+                                {2, {reverse}},
+                                {3, {playMode}},
+                                {5, {transpose}, {transpose}},
+                                {6, {qStart}},
+                                {7, {qLoopStart}},
+                                {8, {playFrom}},
+                                {9, {start}},
+                                {10, {loopStart}, {loopStart}},
+                                {12, {loopLength}, {loopLength}},
+                                {14, {speed}, {speed}},
+                                {15, {cellLength}},
+                                {16, {gain, velocity}},
+                                {17, {mute}},
+                                {18, {quantize}, {quantize}},
+                                {19, {qAlgorithm}},
+                                {20, {qSwing}},
+                                {21, {qVelocity}},
+                                {22, {qLength}},
+                                {23, {qFlam}},
+                                {24, {qRange}},
+                                {25, {qStrength}},
+                                {26, {fineTune}, {fineTune}},
+                                {27, {atRecordingEnd}},
+                                {28, {recording}},
+                                {31, {recordingLength}},
+                                {33, {originalTempo}, {originalTempo}},
+                                {34, {dynamics}},
+                                {35, {gateTime}},
+                                {36, {}, {name}},
+                                {37, {color}, {color}}};
 
     EXPECT_THAT(cell.disabled(), ElementsAre(qStrength, qSwing, qVelocity, qLength, qFlam, qRange));
     clip->setContentQuantization(1);

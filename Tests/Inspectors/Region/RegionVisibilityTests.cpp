@@ -68,7 +68,8 @@ TEST(RegionParameterVisibility, FeaturesChooseOneRowOfEachPair) {
 
 TEST(RegionSections, FollowTheKindsInTheSelection) {
     using enum RegionParameterID;
-    const auto sectionsOf = [](const InspectorSectionVisibilityStrategy& strategy, std::vector<RegionParameterID> flags) {
+    const auto sectionsOf = [](const InspectorSectionVisibilityStrategy& strategy,
+                               std::vector<RegionParameterID> flags) {
         ParameterListViewModel::Parameters parameters;
         for (const RegionParameterID flag : flags)
             parameters[rawValue(flag)] = std::make_shared<ParameterViewModel>(flag, true);
