@@ -66,6 +66,7 @@ void PropertyRow::refresh() {
     if (!self)
         return;
 
+    refreshLabel();
     const QSize previousLabelSize = labelSize();
     bool labelChanged = labelLine_.set(label_, qFont(environment(*this, parameterFont), *this),
                                        qColor(environment(*this, parameterLabelColor)));
@@ -167,13 +168,14 @@ bool PropertyRow::event(QEvent* event) {
 
 void PropertyRow::paintEvent(QPaintEvent* event) {
     const QRect room = labelRect();
-    const bool paintsLabel = event->rect().x() < room.x() + std::min(room.width(), labelSize().width());
+    const int reach = labelAlignment_ & Qt::AlignLeft ? std::min(room.width(), labelSize().width()) : room.width();
+    const bool paintsLabel = event->rect().x() < room.x() + reach;
     if (!paintsLabel && control_)
         return;
     QPainter painter(this);
     if (paintsLabel) {
         const int top = room.y() + (room.height() - labelSize().height()) / 2;
-        labelLine_.draw(painter, {room.x(), top, room.width(), labelLine_.height()});
+        labelLine_.draw(painter, {room.x(), top, room.width(), labelLine_.height()}, labelAlignment_);
         if (subLabelLine_)
             subLabelLine_->draw(painter, {room.x(), top + labelLine_.height(), room.width(), subLabelLine_->height()});
     }

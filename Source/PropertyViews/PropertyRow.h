@@ -50,6 +50,8 @@ protected:
     virtual bool isRowVisible() const;
     virtual bool isRowEnabled() const;
 
+    /// For a label that comes from a view model: call `setLabel` and `setSubLabel` here.
+    virtual void refreshLabel() {}
     /// Reads what the control shows; call `updateControl()` if that has changed. The label is up to date by then.
     virtual void refreshControl() {}
     void updateControl();
@@ -64,6 +66,7 @@ protected:
 
     /// A smaller second line.
     void setSubLabel(std::optional<std::string> subLabel);
+    void setLabelAlignment(Qt::Alignment alignment) { labelAlignment_ = alignment; }
     /// The room for the label and the sub-label: all that the control leaves.
     virtual QRect labelRect() const;
     QSize labelSize() const;
@@ -83,6 +86,7 @@ private:
     std::string label_;
     std::optional<std::string> subLabel_;
     std::shared_ptr<ParameterViewModel> parameter_;
+    Qt::Alignment labelAlignment_ = Qt::AlignLeft;
     QWidget* control_ = nullptr;
     TextLine labelLine_;
     std::optional<TextLine> subLabelLine_;

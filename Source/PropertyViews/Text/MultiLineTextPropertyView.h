@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Platform/Views/View.h"
+#include "PropertyViews/Text/TextViewModels.h"
+
+#include <QPlainTextEdit>
+
+namespace zq {
+
+class ParameterUpdateController;
+class ParameterViewModel;
+
+/// An editor of fixed height for a text of several lines. Typing goes straight into the view model, and the host gets
+/// the text each time the focus leaves. It is shown whether or not the parameter is visible.
+///
+/// If `focusViewModel` asks for the focus when the editor is shown, the editor takes it and clears the request.
+class MultiLineTextPropertyView : public View<QPlainTextEdit> {
+public:
+    MultiLineTextPropertyView(std::shared_ptr<ParameterViewModel> parameter,
+                              std::shared_ptr<ParameterUpdateController> controller,
+                              const std::string& accessibilityIdentifier, const std::string& accessibilityLabel,
+                              std::shared_ptr<FocusViewModel> focusViewModel);
+
+protected:
+    void refresh() override;
+    void showEvent(QShowEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::shared_ptr<ParameterViewModel> parameter_;
+    std::shared_ptr<ParameterUpdateController> controller_;
+    std::shared_ptr<FocusViewModel> focusViewModel_;
+    /// What the editor holds, and whether the user put it there.
+    std::string text_;
+    bool isTyped_ = false;
+    bool isLoading_ = false;
+};
+
+} // namespace zq

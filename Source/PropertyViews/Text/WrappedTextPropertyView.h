@@ -1,0 +1,53 @@
+#pragma once
+
+#include "PropertyViews/Text/TextPropertyView.h"
+
+#include <QLineEdit>
+
+namespace zq {
+
+/// Return commits, whatever the modifiers and however long it is held.
+class DefaultTextPropertyKeyPressHandler final : public TextPropertyKeyPressHandler {
+public:
+    KeyPressResult handleKeyPress(const QKeyEvent& keyPress, const std::string& text, const std::string& parameterText,
+                                  const std::function<void()>& commit) override;
+};
+
+/// The field of a `TextPropertyView`, with all of its editing rules. `options.textViewModel` must be set.
+class WrappedTextPropertyView final : public View<QLineEdit> {
+public:
+    WrappedTextPropertyView(const std::string& label, std::shared_ptr<ParameterViewModel> parameter,
+                            std::shared_ptr<ParameterUpdateController> controller, TextPropertyOptions options);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    void refresh() override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+    bool handleKey(const QKeyEvent& event);
+    void replaceText(const std::string& text);
+    void refreshText();
+    bool catchUpWithParameter();
+    void commitText();
+
+    std::shared_ptr<ParameterViewModel> parameter_;
+    std::shared_ptr<ParameterUpdateController> controller_;
+    TextPropertyOptions options_;
+    /// The parameter's text when the field last took it.
+    std::string parameterText_;
+    bool isEditing_ = false;
+    /// The edit was cancelled with Escape.
+    bool ignoreUpdate_ = false;
+    bool isUpdateForced_ = false;
+    bool wantsFocus_ = false;
+    /// The click that brought the focus must leave the whole text selected.
+    bool ignoresClick_ = false;
+};
+
+} // namespace zq
