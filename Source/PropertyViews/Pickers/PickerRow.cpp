@@ -1,0 +1,60 @@
+#include "PropertyViews/Pickers/PickerRow.h"
+
+#include "Controls/Presentation.h"
+#include "Platform/Views/Popover.h"
+
+namespace zq {
+
+PickerRow::PickerRow(std::string label, std::shared_ptr<ParameterViewModel> parameter,
+                     const std::string& accessibilityIdentifier,
+                     std::shared_ptr<PopoverPresentationViewModel> presentation)
+    : PressableRow(std::move(label), std::move(parameter), accessibilityIdentifier),
+      presentation_(presentation ? std::move(presentation) : std::make_shared<PopoverPresentationViewModel>()) {
+    observe(*presentation_);
+}
+
+PickerRow::~PickerRow() {
+    if (popover_ && popover_->isVisible())
+        presentation_->showPopover = false;
+}
+
+void PickerRow::press() {
+    presentation_->showPopover = true;
+}
+
+void PickerRow::showEvent(QShowEvent*) {
+    if (presentation_->showPopover())
+        setNeedsRefresh();
+}
+
+void PickerRow::refreshControl() {
+    // Left standing, the request would open the popover at some unrelated later moment.
+    if (!isRowVisible() || !isEnabled())
+        presentation_->showPopover = false;
+
+    const bool isOpen = popover_ && popover_->isVisible();
+    if (isOpen && !presentation_->showPopover())
+        popover_->close();
+    else if (!isOpen && presentation_->showPopover() && isVisible())
+        present();
+}
+
+void PickerRow::present() {
+    const QPointer self(this);
+    QWidget* content = makePickerView();
+    if (!self) {
+        delete content;
+        return;
+    }
+    auto* popover = new Popover(*this, content,
+                                {.title = label(),
+                                 .onClose = [presentation = presentation_] { presentation->showPopover = false; },
+                                 .anchorRect = controlRect()});
+    popover->setAttribute(Qt::WA_DeleteOnClose);
+    setEnvironment(*popover, popoverBackground, pickerBackground());
+    setEnvironment(*popover, maximumTextScale, environment(*this, popoverDynamicTypeSize));
+    popover_ = popover;
+    popover->present();
+}
+
+} // namespace zq

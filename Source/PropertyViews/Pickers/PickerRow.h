@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Platform/Color.h"
+#include "PropertyViews/Pickers/PopoverPresentationViewModel.h"
+#include "PropertyViews/PressableRow.h"
+
+#include <QPointer>
+
+namespace zq {
+
+/// A row whose button opens one of the host's pickers. The popover is open exactly while the presentation flag is set;
+/// a request that comes before the row is on screen waits for it.
+class PickerRow : public PressableRow {
+public:
+    ~PickerRow() override;
+
+    void addAccessibleState(QAccessible::State& state) const override { state.hasPopup = true; }
+
+protected:
+    /// Without a presentation view model the row has one of its own.
+    PickerRow(std::string label, std::shared_ptr<ParameterViewModel> parameter,
+              const std::string& accessibilityIdentifier, std::shared_ptr<PopoverPresentationViewModel> presentation);
+
+    virtual QWidget* makePickerView() = 0;
+    virtual Color pickerBackground() const = 0;
+
+    void press() override;
+    void refreshControl() override;
+    void showEvent(QShowEvent*) override;
+
+private:
+    void present();
+
+    std::shared_ptr<PopoverPresentationViewModel> presentation_;
+    QPointer<QWidget> popover_;
+};
+
+} // namespace zq
