@@ -101,7 +101,7 @@ void SegmentedControl::resizeEvent(QResizeEvent*) {
     const auto edge = [&](Int index) {
         return inset + saturate<int>((width() - 2 * inset) * index / std::ssize(segments_));
     };
-    for (Int index = 0; Segment* segment : segments_) {
+    for (Int index = 0; Segment * segment : segments_) {
         segment->setGeometry(edge(index), inset, edge(index + 1) - edge(index), height() - 2 * inset);
         ++index;
     }

@@ -42,10 +42,11 @@ struct ParameterRows {
                            TextPropertyOptions options = {}) const;
     ClockPropertyView* clock(RawParameterID id, const std::string& label, const std::string& identifier,
                              const ClockPropertyOptions& options = {}) const;
-    ButtonPropertyView* button(RawParameterID id, const std::optional<std::string>& label, const std::string& identifier,
-                               ButtonPropertyOptions options = {}) const;
+    ButtonPropertyView* button(RawParameterID id, const std::optional<std::string>& label,
+                               const std::string& identifier, ButtonPropertyOptions options = {}) const;
     ColorPropertyView* color(RawParameterID id, const std::string& label, const std::string& identifier,
-                             std::shared_ptr<ColorPickerPopover> picker, const ColorPropertyOptions& options = {}) const;
+                             std::shared_ptr<ColorPickerPopover> picker,
+                             const ColorPropertyOptions& options = {}) const;
     IconPropertyView* icon(RawParameterID id, const std::string& label, const std::string& identifier,
                            std::shared_ptr<IconPickerPopover> picker,
                            std::shared_ptr<PopoverPresentationViewModel> presentation = {}) const;

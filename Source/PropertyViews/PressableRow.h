@@ -9,6 +9,7 @@ class PressableRow : public PropertyRow {
 public:
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     std::vector<AccessibleAction> accessibleActions() override;
+    QRect activationRect() const override { return hitRect(); }
 
 protected:
     PressableRow(std::string label, std::shared_ptr<ParameterViewModel> parameter,

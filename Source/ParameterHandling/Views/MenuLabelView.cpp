@@ -28,8 +28,9 @@ std::string MenuLabelView::accessibleValue() const {
 void MenuLabelView::refresh() {
     const bool isMixed = parameter_->hasMixedValue();
     const std::string text = isMixed ? std::string() : parameter_->labelsOfSelectedMenuItem().labelWhenSelected;
-    const Color color = labelStyle().value_or(parameter_->isEnabled() ? environment(*this, parameterValueColor)
-                                                                      : environment(*this, parameterValueColorInactive));
+    const Color color =
+        labelStyle().value_or(parameter_->isEnabled() ? environment(*this, parameterValueColor)
+                                                      : environment(*this, parameterValueColorInactive));
     const Qt::Alignment alignment = environment(*this, parameterTextValueAlignment);
 
     const bool valueChanged = std::exchange(label_.isMixed, isMixed) != isMixed || text != label_.text.text();
@@ -74,7 +75,8 @@ int MenuChevron::advance(const QWidget& widget) {
 
 void MenuChevron::draw(QPainter& painter, const QWidget& widget, const QRect& rect) {
     const int side = scaled(chevronSide, widget);
-    drawGlyph(painter, "chevron-up-down", QRect(rect.right() + 1 - side, rect.y() + (rect.height() - side) / 2, side, side),
+    drawGlyph(painter, "chevron-up-down",
+              QRect(rect.right() + 1 - side, rect.y() + (rect.height() - side) / 2, side, side),
               Color::hostNamed("MenuChevronColor").opacity(widget.isEnabled() ? 1 : disabledOpacity));
 }
 

@@ -61,7 +61,9 @@ void ParameterMenuItemView::addEntries(QMenu& menu, const std::vector<ParameterM
     };
     const auto addTrigger = [&](const ParameterMenuAction& entry) {
         describe(*menu.addAction(titleOf(entry.label), this,
-                                 [controller = controller_, id = entry.actionID] { controller->triggerAction({id, -1}); }),
+                                 [controller = controller_, id = entry.actionID] {
+                                     controller->triggerAction({id, -1});
+                                 }),
                  entry);
     };
 

@@ -32,7 +32,8 @@ void collectPickable(const std::vector<ParameterMenuItem>& entries, std::vector<
 SelectablePropertyStaticMenuView::SelectablePropertyStaticMenuView(
     std::shared_ptr<ParameterViewModel> parameter, std::shared_ptr<ParameterUpdateController> controller,
     bool showChevronForSingleItem)
-    : MenuLabelView(std::move(parameter)), controller_(std::move(controller)),
+    : MenuLabelView(std::move(parameter)),
+      controller_(std::move(controller)),
       showChevronForSingleItem_(showChevronForSingleItem) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);

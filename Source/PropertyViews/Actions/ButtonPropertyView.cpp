@@ -19,7 +19,9 @@ ButtonPropertyView::ButtonPropertyView(const std::optional<std::string>& label,
                                        std::shared_ptr<ParameterUpdateController> controller,
                                        const std::string& accessibilityIdentifier, ButtonPropertyOptions options)
     : PressableRow(label.value_or(""), std::move(parameter), accessibilityIdentifier),
-      controller_(std::move(controller)), options_(std::move(options)), hasLabel_(label.has_value()) {
+      controller_(std::move(controller)),
+      options_(std::move(options)),
+      hasLabel_(label.has_value()) {
     if (!hasLabel_)
         image_ = options_.imageName ? options_.imageName : options_.systemImageName;
     setLabelAlignment(options_.alignment);

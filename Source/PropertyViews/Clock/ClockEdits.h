@@ -9,7 +9,8 @@ namespace zq {
 class ParameterUpdateController;
 class ParameterViewModel;
 
-/// Sends the steps of one clock's fields. The gestures share it, since an edit must be ended even when the clock is gone.
+/// Sends the steps of one clock's fields. The gestures share it, since an edit must be ended even when the clock is
+/// gone.
 class ClockEdits : public Observable, public std::enable_shared_from_this<ClockEdits> {
 public:
     ClockEdits(std::shared_ptr<ParameterViewModel> parameter, std::shared_ptr<ParameterUpdateController> controller,

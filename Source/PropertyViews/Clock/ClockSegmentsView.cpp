@@ -43,7 +43,8 @@ ClockSegmentsView::ClockSegmentsView(std::shared_ptr<ParameterViewModel> paramet
                                      std::shared_ptr<ParameterUpdateController> controller,
                                      const std::function<void(Int)>& popupNumericEntryAction, Int numClockFields,
                                      bool isLengthValue, std::optional<SegmentedValue> lowerBound)
-    : parameter_(std::move(parameter)), controller_(std::move(controller)),
+    : parameter_(std::move(parameter)),
+      controller_(std::move(controller)),
       edits_(std::make_shared<ClockEdits>(parameter_, controller_, std::move(lowerBound))),
       viewController_{isLengthValue, *viewModel_} {
     const auto& labels = isLengthValue ? lengthAccessibilityLabels : clockAccessibilityLabels;
@@ -78,7 +79,7 @@ void ClockSegmentsView::refresh() {
 
     const SegmentedValue value = parameter_->clockValue();
     const QColor dimmed = qColor(Color::named("dimmedDigit"));
-    for (Int index = 0; ClockSegmentTextView* field : fields_) {
+    for (Int index = 0; ClockSegmentTextView * field : fields_) {
         const StringValueParts parts(value.stringRepresentation()[index].value_or(""));
         const ClockSegmentTextView::Content content{
             .parts = parts,
@@ -98,7 +99,7 @@ void ClockSegmentsView::placeFields(const QFont& font) {
     const int padding = std::min(scaled(6, *this), 8);
     const int height = QFontMetrics(font).height() + 2 * verticalInset;
     int x = padding;
-    for (Int index = 0; ClockSegmentTextView* field : fields_) {
+    for (Int index = 0; ClockSegmentTextView * field : fields_) {
         const int width = ClockSegmentTextView::digitsWidth(index++, font) + 2 * ClockSegmentTextView::horizontalInset;
         field->setGeometry(x, 0, width, height);
         x += width + (field == fields_.back() ? 0 : dividerWidth);
@@ -131,16 +132,19 @@ void ClockSegmentsView::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     const bool isLength = viewController_.isLengthValue;
-    menu->addAction(glyphIcon("copy"), withoutMnemonics(Bundle::main().localizedString("Copy")), this,
-                    [parameter = parameter_, controller = controller_, isLength] { controller->copy(*parameter, isLength); });
+    menu->addAction(
+        glyphIcon("copy"), withoutMnemonics(Bundle::main().localizedString("Copy")), this,
+        [parameter = parameter_, controller = controller_, isLength] { controller->copy(*parameter, isLength); });
     QAction* paste = menu->addAction(
         glyphIcon("paste"), withoutMnemonics(Bundle::main().localizedString("Paste")), this,
         [parameter = parameter_, controller = controller_, isLength] { controller->paste(*parameter, isLength); });
 
     // Asked only now, when the parameter is known to hold a clock; the subscription ends with the menu.
     paste->setEnabled(false);
-    const auto canPaste = std::make_shared<Subscription>(
-        controller_->canPaste(*parameter_, isLength).subscribe([paste](bool isPossible) { paste->setEnabled(isPossible); }));
+    const auto canPaste =
+        std::make_shared<Subscription>(controller_->canPaste(*parameter_, isLength).subscribe([paste](bool isPossible) {
+            paste->setEnabled(isPossible);
+        }));
     connect(paste, &QObject::destroyed, [canPaste] { canPaste->cancel(); });
     menu->popup(event->globalPos());
 }

@@ -52,7 +52,8 @@ private:
 SegmentedClockValues::SegmentedClockValues(const std::string& label, std::shared_ptr<ParameterViewModel> parameter,
                                            std::shared_ptr<ParameterUpdateController> controller,
                                            ClockPropertyOptions options)
-    : parameter_(std::move(parameter)), options_(std::move(options)),
+    : parameter_(std::move(parameter)),
+      options_(std::move(options)),
       segments_(new ClockSegmentsView(
           parameter_, std::move(controller), [this](Int index) { requestPopupNumericInput(index); },
           options_.numClockFields, options_.isLength, options_.lowerBound)) {
@@ -95,7 +96,9 @@ void SegmentedClockValues::refresh() {
     const bool showsProjectStart = options_.boolParameterToDisplayProjectStart->boolValue();
     const std::string text =
         showsProjectStart
-            ? localized("Project Start", "Project Start string shown as replacement for the corresponding clock value in Global Tracks Inspector")
+            ? localized(
+                  "Project Start",
+                  "Project Start string shown as replacement for the corresponding clock value in Global Tracks Inspector")
             : std::string();
     if (projectStart_.set(text, font, color))
         update();
@@ -103,7 +106,8 @@ void SegmentedClockValues::refresh() {
     const SegmentedValue value = parameter_->clockValue();
     const bool isInfinite = value == options_.infinityClockValue;
     if (infinity_)
-        infinity_->setContent(font, color, isInfinite ? "" : value.accessibilityDescription(segments_->numClockFields()));
+        infinity_->setContent(font, color,
+                              isInfinite ? "" : value.accessibilityDescription(segments_->numClockFields()));
     segments_->setTransparent(isInfinite);
     segments_->refreshIfNeeded();
     arrange();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls/Keypad/NumericInputPopover.h"
 #include "Platform/Views/Accessibility.h"
 #include "Platform/Views/TextLine.h"
 #include "Platform/Views/View.h"

@@ -28,8 +28,8 @@ public:
     /// A null picker stands for the dummy.
     ColorPropertyView(std::string label, std::shared_ptr<ParameterViewModel> parameter,
                       std::shared_ptr<ParameterUpdateController> controller,
-                      std::shared_ptr<ColorPickerPopover> colorPickerPopover, const std::string& accessibilityIdentifier,
-                      const ColorPropertyOptions& options = {});
+                      std::shared_ptr<ColorPickerPopover> colorPickerPopover,
+                      const std::string& accessibilityIdentifier, const ColorPropertyOptions& options = {});
 
     std::string accessibleValue() const override { return swatch_.accessibilityValue; }
 

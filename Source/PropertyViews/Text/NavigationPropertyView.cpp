@@ -12,7 +12,9 @@ namespace zq {
 NavigationPropertyView::NavigationPropertyView(const std::shared_ptr<ParameterViewModel>& header,
                                                std::shared_ptr<ParameterViewModel> subHeader, Content content,
                                                Alignment alignment)
-    : PressableRow(header->stringValue(), header, {}), subHeader_(std::move(subHeader)), content_(std::move(content)),
+    : PressableRow(header->stringValue(), header, {}),
+      subHeader_(std::move(subHeader)),
+      content_(std::move(content)),
       alignment_(alignment) {
     observe(*subHeader_);
 }

@@ -36,7 +36,9 @@ WrappedTextPropertyView::WrappedTextPropertyView(const std::string& label,
                                                  std::shared_ptr<ParameterViewModel> parameter,
                                                  std::shared_ptr<ParameterUpdateController> controller,
                                                  TextPropertyOptions options)
-    : parameter_(std::move(parameter)), controller_(std::move(controller)), options_(std::move(options)),
+    : parameter_(std::move(parameter)),
+      controller_(std::move(controller)),
+      options_(std::move(options)),
       parameterText_(parameter_->stringValue()) {
     if (!options_.keyPressHandler)
         options_.keyPressHandler = std::make_shared<DefaultTextPropertyKeyPressHandler>();

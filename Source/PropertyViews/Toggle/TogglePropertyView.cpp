@@ -20,7 +20,8 @@ constexpr int slideMilliseconds = 110;
 TogglePropertyView::TogglePropertyView(std::string label, std::shared_ptr<ParameterViewModel> parameter,
                                        std::shared_ptr<ParameterUpdateController> controller,
                                        const std::string& accessibilityIdentifier, const TogglePropertyOptions& options)
-    : PressableRow(std::move(label), std::move(parameter), accessibilityIdentifier), controller_(std::move(controller)),
+    : PressableRow(std::move(label), std::move(parameter), accessibilityIdentifier),
+      controller_(std::move(controller)),
       style_(options.propertyToggleStyle) {
     setSubLabel(options.subLabel);
     accessibilityHint(*this, options.subLabel.value_or(""));
