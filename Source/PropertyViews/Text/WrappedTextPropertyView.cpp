@@ -2,6 +2,7 @@
 
 #include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/ParameterViewModel.h"
+#include "Platform/Views/Theme.h"
 #include "PropertyViews/Text/TextFieldStyle.h"
 
 #include <QApplication>
