@@ -9,8 +9,10 @@
 #include "PropertyViews/Selection/SelectablePropertyView.h"
 #include "PropertyViews/Text/TextPropertyView.h"
 #include "PropertyViews/Toggle/TogglePropertyView.h"
+#include "PropertyViews/Value/LowHighValuePropertyView.h"
 #include "PropertyViews/Value/ScrubbableSelectionPropertyView.h"
 #include "PropertyViews/Value/ScrubberPropertyView.h"
+#include "PropertyViews/Value/SwitchableValuePropertyView.h"
 #include "PropertyViews/Value/ValuePropertyView.h"
 
 namespace zq {
@@ -31,6 +33,8 @@ struct ParameterRows {
                                const TogglePropertyOptions& options = {}) const;
     ValuePropertyView* value(RawParameterID id, const std::string& label, const std::string& identifier,
                              const ValueOptions& options = {}) const;
+    SwitchableValuePropertyView* switchableValue(RawParameterID selectionID, RawParameterID id, const std::string& identifier, const SwitchableValueOptions& options) const;
+    LowHighValuePropertyView* range(RawParameterID lowID, RawParameterID highID, const std::string& label, const std::string& lowIdentifier, const std::string& highIdentifier, LowHighOptions options = {}) const;
     ScrubberPropertyView* scrubber(RawParameterID id, const std::string& label, const std::string& identifier,
                                    const ScrubberOptions& options = {}) const;
     SelectablePropertyView* menu(RawParameterID id, const std::string& label, const std::string& identifier,

@@ -1,6 +1,8 @@
 #include "PropertyViews/Value/LowHighValuePropertyView.h"
 #include "PropertyViews/Value/ScrubbableSelectionPropertyView.h"
 #include "PropertyViews/Value/ScrubberPropertyView.h"
+#include "PropertyViews/Value/SwitchableValuePropertyView.h"
+#include "PropertyViews/Value/TimeSignaturePropertyView.h"
 #include "PropertyViews/Value/ValuePropertyView.h"
 #include "RowFixture.h"
 
@@ -188,6 +190,51 @@ TEST_F(SelectionRow, ItsPopoverStepsAndSendsOnlyAfterAStep) {
     EXPECT_EQ(accessibleValue(key("Range")), "High");
     press(Qt::Key_Return);
     EXPECT_EQ(requests->taken(), (Log{"select 1 2 -1", "end 1"}));
+}
+
+class RowWithMenu : public RowFixture {
+protected:
+    void SetUp() override {
+        using Item = ParameterMenuItem::Item;
+        second->menuItems = std::vector<ParameterMenuItem>{Item{0, "4"}, Item{.id = 1, .label = "8", .accessibilityIdentifier = "eighth"}};
+        second->setSelectedValue(1);
+    }
+};
+
+TEST_F(RowWithMenu, TheModeTitlesTheKeypadAndOnlyTheValueGovernsTheRow) {
+    auto& row = show(new SwitchableValuePropertyView(second, parameter, requests, "delay", {"Mode", "Delay"}));
+    click(find(row, "Mode"));
+    pickFromMenu({"4"});
+    EXPECT_EQ(requests->taken(), Log{"select 2 0 -1"});
+
+    second->isVisible = false;
+    second->isEnabled = false;
+    EXPECT_FALSE(find(row, "Mode").isEnabled());
+    click(find(row, "delay"));
+    EXPECT_EQ(accessibleName(openPopup()), "8");
+
+    second->isEnabled = true;
+    parameter->isEnabled = false;
+    EXPECT_FALSE(find(row, "Mode").isEnabled());
+    EXPECT_FALSE(QApplication::activePopupWidget());
+}
+
+TEST_F(RowWithMenu, TheHalvesOfATimeSignatureAreEditedAndDisabledApart) {
+    auto& row = show(new TimeSignaturePropertyView("Meter", parameter, second, requests, "meter", "top", "bottom"));
+    Drag(find(row, "Numerator")).by(0, -80);
+    EXPECT_EQ(find(row, "bottom").property("value"), "eighth");
+
+    parameter->hasMixedValue = true;
+    parameter->setStringValue("*");
+    parameter->isEnabled = false;
+    EXPECT_EQ(accessibleValue(find(row, "top")), "*");
+    EXPECT_FALSE(find(row, "top").isEnabled());
+    click(find(row, "Denominator"));
+    pickFromMenu({"4"});
+    EXPECT_EQ(requests->taken(), (Log{"change 1 20 -1", "end 1", "select 2 0 -1"}));
+
+    second->isVisible = false;
+    EXPECT_FALSE(findShowing(*window, "meter"));
 }
 
 } // namespace
