@@ -16,12 +16,17 @@ ValuePropertyView* ParameterRows::value(RawParameterID id, const std::string& la
     return new ValuePropertyView(label, parameter(id), controller, identifier, options);
 }
 
-SwitchableValuePropertyView* ParameterRows::switchableValue(RawParameterID selectionID, RawParameterID id, const std::string& identifier, const SwitchableValueOptions& options) const {
+SwitchableValuePropertyView* ParameterRows::switchableValue(RawParameterID selectionID, RawParameterID id,
+                                                            const std::string& identifier,
+                                                            const SwitchableValueOptions& options) const {
     return new SwitchableValuePropertyView(parameter(selectionID), parameter(id), controller, identifier, options);
 }
 
-LowHighValuePropertyView* ParameterRows::range(RawParameterID lowID, RawParameterID highID, const std::string& label, const std::string& lowIdentifier, const std::string& highIdentifier, LowHighOptions options) const {
-    return new LowHighValuePropertyView(label, parameter(lowID), parameter(highID), controller, lowIdentifier, highIdentifier, std::move(options));
+LowHighValuePropertyView* ParameterRows::range(RawParameterID lowID, RawParameterID highID, const std::string& label,
+                                               const std::string& lowIdentifier, const std::string& highIdentifier,
+                                               LowHighOptions options) const {
+    return new LowHighValuePropertyView(label, parameter(lowID), parameter(highID), controller, lowIdentifier,
+                                        highIdentifier, std::move(options));
 }
 
 ScrubberPropertyView* ParameterRows::scrubber(RawParameterID id, const std::string& label,

@@ -33,8 +33,12 @@ struct ParameterRows {
                                const TogglePropertyOptions& options = {}) const;
     ValuePropertyView* value(RawParameterID id, const std::string& label, const std::string& identifier,
                              const ValueOptions& options = {}) const;
-    SwitchableValuePropertyView* switchableValue(RawParameterID selectionID, RawParameterID id, const std::string& identifier, const SwitchableValueOptions& options) const;
-    LowHighValuePropertyView* range(RawParameterID lowID, RawParameterID highID, const std::string& label, const std::string& lowIdentifier, const std::string& highIdentifier, LowHighOptions options = {}) const;
+    SwitchableValuePropertyView* switchableValue(RawParameterID selectionID, RawParameterID id,
+                                                 const std::string& identifier,
+                                                 const SwitchableValueOptions& options) const;
+    LowHighValuePropertyView* range(RawParameterID lowID, RawParameterID highID, const std::string& label,
+                                    const std::string& lowIdentifier, const std::string& highIdentifier,
+                                    LowHighOptions options = {}) const;
     ScrubberPropertyView* scrubber(RawParameterID id, const std::string& label, const std::string& identifier,
                                    const ScrubberOptions& options = {}) const;
     SelectablePropertyView* menu(RawParameterID id, const std::string& label, const std::string& identifier,

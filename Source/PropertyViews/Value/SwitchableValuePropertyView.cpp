@@ -21,7 +21,8 @@ private:
         // The text moves aside only for the focus ring.
         const int indent = hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange) ? boxInset : 0;
         const int chevron = MenuChevron::advance(*this);
-        const QRect content(indent, 0, std::min(MenuLabelView::sizeHint().width() + chevron, width() - indent), height());
+        const QRect content(indent, 0, std::min(MenuLabelView::sizeHint().width() + chevron, width() - indent),
+                            height());
         QPainter painter(this);
         paintLabel(painter, content.adjusted(0, 0, -chevron, 0));
         MenuChevron::draw(painter, *this, content);
@@ -36,7 +37,8 @@ SwitchableValuePropertyView::SwitchableValuePropertyView(std::shared_ptr<Paramet
                                                          const std::shared_ptr<ParameterUpdateController>& controller,
                                                          const std::string& accessibilityIdentifier,
                                                          const SwitchableValueOptions& options)
-    : PropertyRow("", parameter, ""), selectionParameter_(std::move(selectionParameter)),
+    : PropertyRow("", parameter, ""),
+      selectionParameter_(std::move(selectionParameter)),
       menu_(new LabelMenu(selectionParameter_, controller, true)),
       box_(new ScrubbableValueBoxedTextView("", parameter, controller,
                                             {.accessibilityLabel = options.parameterAccessibilityLabel,

@@ -17,9 +17,9 @@ namespace {
 class NumeratorView final : public BoxedTextView {
 public:
     explicit NumeratorView(const ParameterEdits& edits)
-        : BoxedTextView({}, BoxSize::semiNarrow,
-                        {.accessibilityLabel =
-                             localized("Numerator", "Numerator for time signature TimeSignaturePropertyView")}),
+        : BoxedTextView(
+              {}, BoxSize::semiNarrow,
+              {.accessibilityLabel = localized("Numerator", "Numerator for time signature TimeSignaturePropertyView")}),
           numerator_(edits.parameter),
           overlay_(dragAndTapOverlay(*this, localized("Numerator", "Title for Time Signature popup value"), edits,
                                      linearDrag(), true, defaultValueEditConfig, nullptr)) {

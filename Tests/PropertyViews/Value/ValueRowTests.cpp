@@ -196,7 +196,8 @@ class RowWithMenu : public RowFixture {
 protected:
     void SetUp() override {
         using Item = ParameterMenuItem::Item;
-        second->menuItems = std::vector<ParameterMenuItem>{Item{0, "4"}, Item{.id = 1, .label = "8", .accessibilityIdentifier = "eighth"}};
+        second->menuItems = std::vector<ParameterMenuItem>{
+            Item{0, "4"}, Item{.id = 1, .label = "8", .accessibilityIdentifier = "eighth"}};
         second->setSelectedValue(1);
     }
 };
