@@ -14,6 +14,7 @@ struct Song {
     std::vector<Region> regions;
     std::vector<Cell> cells;
     int sceneCount = 0;
+    Int automationGroupCount = 0;
 
     /// What new recordings start with.
     Region audioRegionDefaults;

@@ -91,6 +91,15 @@ void SongDocument::deleteSelection() {
     });
 }
 
+void SongDocument::createAutomationGroup() {
+    edit("Create Automation Group", [](Song& song) { ++song.automationGroupCount; });
+}
+
+void SongDocument::deleteAutomationGroup() {
+    edit("Delete Automation Group",
+         [](Song& song) { song.automationGroupCount = std::max<Int>(song.automationGroupCount - 1, 0); });
+}
+
 bool SongDocument::usesAudioDefaults() const {
     return selection_.tracks.empty() ||
            findByID(song().tracks, selection_.tracks.front())->type == TTrackInspectorTrackType::audio;

@@ -55,6 +55,10 @@ public:
     /// Removes the selected regions or cells from the song.
     void deleteSelection();
 
+    /// The song only counts its automation groups.
+    void createAutomationGroup();
+    void deleteAutomationGroup();
+
     /// The first selected track decides whether the audio or the MIDI defaults are edited.
     bool usesAudioDefaults() const;
 

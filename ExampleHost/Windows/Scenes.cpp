@@ -1,5 +1,7 @@
 #include "ExampleHost/Windows/Scenes.h"
 
+#include "ExampleHost/Windows/Song/SongWindow.h"
+
 namespace zq::example {
 
 namespace {
@@ -14,16 +16,21 @@ std::unique_ptr<HostWindow> open() {
     return window;
 }
 
-struct EmptyWindow : HostWindow {
-    EmptyWindow() : HostWindow("Empty") {}
-};
+void selectGuitarRegion(SongWindow& window) {
+    window.select("Gtr");
+}
+
+void selectGuitarTrack(SongWindow& window) {
+    window.select("Guitar");
+}
 
 } // namespace
 
 const std::vector<Scene>& scenes() {
     static const std::vector<Scene> all{
         // Regions and tracks
-        {"empty", "an empty window", open<EmptyWindow>},
+        {"region", "the inspector of an audio region", open<SongWindow, selectGuitarRegion>},
+        {"track", "the inspector of an audio track", open<SongWindow, selectGuitarTrack>},
 
         // Cells
 

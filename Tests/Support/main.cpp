@@ -19,6 +19,7 @@ class FreshSurroundings : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         defaults_.emplace(folder_.emplace().filePath("settings.ini").toStdString());
+        qputenv("XDG_CONFIG_HOME", folder_->path().toUtf8());
         replacement_ = zq::UserDefaults::replaceStandard(*defaults_);
     }
 

@@ -74,7 +74,7 @@ std::vector<AccessibleAction> DragAndTapGesture::accessibleActions() {
 }
 
 bool DragAndTapGesture::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::Hide || event->type() == QEvent::EnabledChange)
+    if (event->type() == QEvent::Hide || event->type() == QEvent::EnabledChange || event->type() == QEvent::UngrabMouse)
         setPhase(Phase::idle);
     if (!event->isInputEvent() || !widget_.isEnabled())
         return false;

@@ -47,6 +47,12 @@ void EditGuard::endAny() {
         openGuard->end();
 }
 
+void EditGuard::interruptAny() {
+    if (QEvent lostMouse(QEvent::UngrabMouse); openGuard)
+        QCoreApplication::sendEvent(&openGuard->widget_, &lostMouse);
+    endAny();
+}
+
 bool EditGuard::isOpen() const {
     return openGuard == this;
 }

@@ -27,6 +27,9 @@ public:
 
     /// Ends the edit of whichever guard has one open.
     static void endAny();
+    /// Also makes that edit's widget let go of the mouse. A host calls this when its selection changes, so that the
+    /// rest of a drag does not reach the new selection.
+    static void interruptAny();
 
 private:
     bool isInterruptedBy(const QObject& receiver, const QEvent& event) const;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Platform/Color.h"
+#include "Platform/Numeric.h"
+
+#include <array>
+
+// The song stores colours and icons as indices into these tables.
+
+namespace zq::example {
+
+struct PaletteColor {
+    const char* name;
+    Argb value;
+};
+
+inline constexpr std::array<PaletteColor, 12> paletteColors{{
+    {"Red", 0xffe0524a},
+    {"Orange", 0xffe8862e},
+    {"Yellow", 0xffd9b324},
+    {"Lime", 0xff84b832},
+    {"Green", 0xff3aa85c},
+    {"Teal", 0xff27a6a0},
+    {"Sky", 0xff36a3dc},
+    {"Blue", 0xff4a7de6},
+    {"Indigo", 0xff7568e0},
+    {"Purple", 0xffa65cd6},
+    {"Pink", 0xffde5ca0},
+    {"Grey", 0xff8b9099},
+}};
+
+struct TrackIcon {
+    const char* name;
+    /// In the host's bundle.
+    const char* glyph;
+};
+
+inline constexpr std::array<TrackIcon, 8> trackIcons{{
+    {"Note", "track-note"},
+    {"Guitar", "track-guitar"},
+    {"Microphone", "track-microphone"},
+    {"Piano", "track-piano"},
+    {"Synthesizer", "track-sawtooth"},
+    {"Drum", "track-drum"},
+    {"Faders", "track-faders"},
+    {"Speaker", "track-speaker"},
+}};
+
+/// Grey for an index that the palette does not have.
+inline Color paletteColor(Int index) {
+    const PaletteColor* color = elementAt(paletteColors, index);
+    return Color::argb((color ? *color : paletteColors.back()).value);
+}
+
+/// The note for an index that names no icon.
+inline const TrackIcon& trackIcon(Int index) {
+    const TrackIcon* icon = elementAt(trackIcons, index);
+    return icon ? *icon : trackIcons.front();
+}
+
+} // namespace zq::example

@@ -1,0 +1,101 @@
+#include "ExampleHost/Windows/Song/SongWindow.h"
+
+#include "Controls/Gestures/EditGuard.h"
+#include "ExampleHost/Windows/BluetoothDevices.h"
+#include "ExampleHost/Windows/Song/ArrangementView.h"
+#include "ExampleHost/Windows/Song/HierarchyBar.h"
+#include "ExampleHost/Windows/Song/InspectorPane.h"
+#include "ExampleHost/Windows/ValueDisplay.h"
+#include "Platform/Views/Stack.h"
+
+#include <QMenuBar>
+
+namespace zq::example {
+
+namespace {
+
+SongTracks songTracks(QWidget& window, std::shared_ptr<SongDocument> document) {
+    SongTracks tracks{std::move(document)};
+    tracks.showBluetoothMidiDevicesCommand = showBluetoothMidiDevicesCommand(window, tracks.devices);
+    return tracks;
+}
+
+} // namespace
+
+SongWindow::SongWindow()
+    : HostWindow("Song"),
+      document_(std::make_shared<SongDocument>(history())),
+      inspectors_(document_, songTracks(*this, document_), std::make_shared<ValueDisplay>(*this)) {
+    auto* content = new View<>;
+    content->setLayout(hStackLayout({{songAreas(), 1}, divider(Qt::Vertical), inspectorArea()}, {.spacing = 0}));
+    setCentralWidget(content);
+    addMenus();
+    resize(scaled(1120, *this), scaled(780, *this));
+
+    observers_.push_back(document_->didChange.connect([](SongChange change) {
+        if (change == SongChange::selection)
+            EditGuard::interruptAny();
+    }));
+}
+
+void SongWindow::select(std::string_view name) {
+    const Song& song = document_->song();
+    const ObjectID id = song.idOf(name);
+    if (findByID(song.tracks, id))
+        document_->selectTrack(id);
+    else if (findByID(song.regions, id))
+        document_->selectRegion(id);
+    else if (findByID(song.cells, id))
+        document_->selectCell(id);
+    else
+        document_->selectTake(id);
+}
+
+QWidget* SongWindow::songAreas() {
+    return scrollView(vStack({{new ArrangementView(document_), 1}}, {.spacing = 0}));
+}
+
+QWidget* SongWindow::inspectorArea() {
+    const auto& container = inspectors_.container();
+    QWidget* area = vStack(
+        {new HierarchyBar(container->hierarchyViewModel(), inspectors_.levelController(), inspectors_.pinController()),
+         divider(),
+         {new InspectorPane(container), 1}},
+        {.spacing = 0});
+    return bound(area, {}, [area] { area->setFixedWidth(scaled(350, *area)); });
+}
+
+void SongWindow::addMenus() {
+    SongDocument& song = *document_;
+    const auto hasSelection = [&song] { return !song.selection().regions.empty() || !song.selection().cells.empty(); };
+    editMenu().addSeparator();
+    addCommand(
+        editMenu(), "&Delete", QKeySequence::Delete, [&song] { song.deleteSelection(); }, hasSelection);
+    addCommand(
+        editMenu(), "Deselect &All", QKeySequence("Ctrl+Shift+A"), [&song] { song.deselectAll(); }, hasSelection);
+
+    QMenu& track = *menuBar()->addMenu("&Track");
+    addCommand(track, "&Create Automation Group", QKeySequence("Ctrl+G"), [&song] { song.createAutomationGroup(); });
+    addCommand(
+        track, "&Delete Automation Group", QKeySequence("Ctrl+Shift+G"), [&song] { song.deleteAutomationGroup(); },
+        [&song] { return song.song().automationGroupCount > 0; });
+
+    QMenu& view = *menuBar()->addMenu("&View");
+    QAction* colors = addCommand(view, "Individual Region &Colors", {},
+                                 [&song] { song.setUsesIndividualRegionColors(!song.usesIndividualRegionColors()); });
+    colors->setCheckable(true);
+    colors->setChecked(song.usesIndividualRegionColors());
+}
+
+QAction* SongWindow::addCommand(QMenu& menu, const QString& title, const QKeySequence& shortcut,
+                                std::function<void()> perform, std::function<bool()> isEnabled) {
+    QAction* action = menu.addAction(title, shortcut, this, std::move(perform));
+    if (isEnabled) {
+        action->setEnabled(isEnabled());
+        observers_.push_back(
+            document_->didUpdate.connect([action, isEnabled](SongChange) { action->setEnabled(isEnabled()); }));
+    }
+    return action;
+}
+
+} // namespace zq::example

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ExampleHost/Adapters/Inspectors/InspectorSystem.h"
+#include "ExampleHost/Windows/HostWindow.h"
+
+namespace zq::example {
+
+/// The main window: the song to select from, and beside it the inspector for the selection.
+///
+/// To give it another inspector, answer its operation in `SongInspectorProvider`, name its view in `inspectorView`, and
+/// make its show call in `InspectorSystem`. What it is selected in goes into `songAreas`, its commands into `addMenus`.
+class SongWindow final : public HostWindow {
+public:
+    SongWindow();
+
+    SongDocument& document() const { return *document_; }
+    InspectorSystem& inspectors() { return inspectors_; }
+
+    /// Selects the track, region, take or cell of this name.
+    void select(std::string_view name);
+
+private:
+    QWidget* songAreas();
+    QWidget* inspectorArea();
+    void addMenus();
+    /// A menu entry that is enabled while `isEnabled` says so, which is asked after each change of the song.
+    QAction* addCommand(QMenu& menu, const QString& title, const QKeySequence& shortcut, std::function<void()> perform,
+                        std::function<bool()> isEnabled = nullptr);
+
+    std::shared_ptr<SongDocument> document_;
+    InspectorSystem inspectors_;
+    Subscriptions observers_;
+};
+
+} // namespace zq::example
