@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Inspectors/Framework/Views/CollapsibleSection.h"
+#include "PropertyViews/ParameterRows.h"
+
+namespace zq {
+
+/// How the selected tracks play their MIDI.
+class TrackInspectorMoreSectionView final : public CollapsibleSection {
+public:
+    TrackInspectorMoreSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows);
+};
+
+} // namespace zq
