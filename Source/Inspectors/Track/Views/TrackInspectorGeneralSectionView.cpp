@@ -45,7 +45,9 @@ QWidget* audioRows(const ParameterRows& row) {
 }
 
 QWidget* midiRows(const ParameterRows& row) {
-    const SwitchableValueOptions delayOptions{.selectionParameterAccessibilityLabel = localized("Delay Unit"), .parameterAccessibilityLabel = localized("Delay"), .announceUnit = true};
+    const SwitchableValueOptions delayOptions{.selectionParameterAccessibilityLabel = localized("Delay Unit"),
+                                              .parameterAccessibilityLabel = localized("Delay"),
+                                              .announceUnit = true};
     return new RowGroup({
         row.menu(midiInPort, localized("MIDI Input"), "midiInPort"),
         row.menu(internalMidiIn, localized("Internal MIDI In"), "internalMidiIn"),
@@ -54,7 +56,8 @@ QWidget* midiRows(const ParameterRows& row) {
         row.menu(midiOutChannel, localized("MIDI Out Channel"), "midiOutChannel"),
         row.menu(externalMidiOutPort, localized("MIDI Output"), "externalMidiOutPort"),
         row.menu(externalMidiOutChannel, localized("MIDI Out Channel"), "externalMidiOutChannel"),
-        new SwitchableValuePropertyView(row.parameter(delayMode), row.parameter(delay), row.controller, "delay", delayOptions),
+        new SwitchableValuePropertyView(row.parameter(delayMode), row.parameter(delay), row.controller, "delay",
+                                        delayOptions),
     });
 }
 
@@ -73,8 +76,10 @@ QWidget* rowsForTrackType(const ParameterRows& row) {
 std::vector<QWidget*> generalRows(const ParameterRows& row, const TrackInspectorGeneralSectionView::Pickers& pickers) {
     return {
         row.text(name, localized("Name"), "name"),
-        row.color(color, localized("Color"), "color", pickers.colorPickerPopover, {.popoverPresentationViewModel = pickers.colorPickerPopoverPresentationViewModel}),
-        row.icon(icon, localized("Icon"), "icon", pickers.iconPickerPopover, pickers.iconPickerPopoverPresentationViewModel),
+        row.color(color, localized("Color"), "color", pickers.colorPickerPopover,
+                  {.popoverPresentationViewModel = pickers.colorPickerPopoverPresentationViewModel}),
+        row.icon(icon, localized("Icon"), "icon", pickers.iconPickerPopover,
+                 pickers.iconPickerPopoverPresentationViewModel),
         row.menu(defaultRegionType, localized("Default Region Type"), "defaultRegionType"),
         rowsForTrackType(row),
     };
@@ -82,8 +87,11 @@ std::vector<QWidget*> generalRows(const ParameterRows& row, const TrackInspector
 
 } // namespace
 
-TrackInspectorGeneralSectionView::TrackInspectorGeneralSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows, const Pickers& pickers)
-    : CollapsibleSection(localized("General"), std::move(sectionViewModel), CollapsibleSectionType::firstSection, localized("Expand General"), localized("Collapse General"), [rows, pickers] { return generalRows(rows, pickers); }) {
+TrackInspectorGeneralSectionView::TrackInspectorGeneralSectionView(std::shared_ptr<InspectorSection> sectionViewModel,
+                                                                   const ParameterRows& rows, const Pickers& pickers)
+    : CollapsibleSection(localized("General"), std::move(sectionViewModel), CollapsibleSectionType::firstSection,
+                         localized("Expand General"), localized("Collapse General"),
+                         [rows, pickers] { return generalRows(rows, pickers); }) {
     inspectorSectionBackground(this);
 }
 

@@ -15,7 +15,8 @@ public:
         std::shared_ptr<PopoverPresentationViewModel> iconPickerPopoverPresentationViewModel;
     };
 
-    TrackInspectorGeneralSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows, const Pickers& pickers);
+    TrackInspectorGeneralSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows,
+                                     const Pickers& pickers);
 };
 
 } // namespace zq

@@ -11,13 +11,19 @@ namespace {
 
 std::vector<QWidget*> moreRows(const ParameterRows& row) {
     using enum TrackParameterID;
-    const LowHighOptions keys{.leftAccessibilityLabel = localized("Lower Key Limit"), .rightAccessibilityLabel = localized("Upper Key Limit"), .editType = NumericEditType::note};
-    const LowHighOptions velocities{.leftAccessibilityLabel = localized("Lower Velocity Limit"), .rightAccessibilityLabel = localized("Upper Velocity Limit")};
+    const LowHighOptions keys{.leftAccessibilityLabel = localized("Lower Key Limit"),
+                              .rightAccessibilityLabel = localized("Upper Key Limit"),
+                              .editType = NumericEditType::note};
+    const LowHighOptions velocities{.leftAccessibilityLabel = localized("Lower Velocity Limit"),
+                                    .rightAccessibilityLabel = localized("Upper Velocity Limit")};
     return {
         row.value(transpose, localized("Transpose"), "transpose", {.config = {.type = NumericEditType::integer}}),
         row.value(velocity, localized("Velocity Offset"), "velocityOffset"),
-        new LowHighValuePropertyView(localized("Key Limit"), row.parameter(keyLimitLow), row.parameter(keyLimitHigh), row.controller, "keyLimitLow", "keyLimitHigh", keys),
-        new LowHighValuePropertyView(localized("Velocity Limit"), row.parameter(velLimitLow), row.parameter(velLimitHigh), row.controller, "velLimitLow", "velLimitHigh", velocities),
+        new LowHighValuePropertyView(localized("Key Limit"), row.parameter(keyLimitLow), row.parameter(keyLimitHigh),
+                                     row.controller, "keyLimitLow", "keyLimitHigh", keys),
+        new LowHighValuePropertyView(localized("Velocity Limit"), row.parameter(velLimitLow),
+                                     row.parameter(velLimitHigh), row.controller, "velLimitLow", "velLimitHigh",
+                                     velocities),
         row.menu(freezeMode, localized("Freeze Mode"), "freezeMode"),
         row.toggle(noTranspose, localized("No Transpose"), "noTranspose"),
         row.toggle(noReset, localized("No Reset"), "noReset"),
@@ -26,8 +32,10 @@ std::vector<QWidget*> moreRows(const ParameterRows& row) {
 
 } // namespace
 
-TrackInspectorMoreSectionView::TrackInspectorMoreSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows)
-    : CollapsibleSection(localized("More"), std::move(sectionViewModel), CollapsibleSectionType::otherSection, localized("Expand More"), localized("Collapse More"), [rows] { return moreRows(rows); }) {
+TrackInspectorMoreSectionView::TrackInspectorMoreSectionView(std::shared_ptr<InspectorSection> sectionViewModel,
+                                                             const ParameterRows& rows)
+    : CollapsibleSection(localized("More"), std::move(sectionViewModel), CollapsibleSectionType::otherSection,
+                         localized("Expand More"), localized("Collapse More"), [rows] { return moreRows(rows); }) {
     inspectorSectionBackground(this);
 }
 
