@@ -76,8 +76,8 @@ void SongDocument::selectRegionInCell(ObjectID cellID) {
     select({.focus = Focus::regionsInCells, .tracks = selection_.tracks, .cells = {cellID}});
 }
 
-void SongDocument::selectEmptyCell(ObjectID trackID) {
-    select({.focus = Focus::cells, .tracks = {trackID}});
+void SongDocument::selectEmptyCell(ObjectID trackID, int scene) {
+    select({.focus = Focus::cells, .tracks = {trackID}, .emptyCell = std::pair(trackID, scene)});
 }
 
 void SongDocument::deselectAll() {

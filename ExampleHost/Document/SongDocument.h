@@ -3,6 +3,8 @@
 #include "ExampleHost/Document/Document.h"
 #include "ExampleHost/Document/Song.h"
 
+#include <optional>
+
 namespace zq::example {
 
 /// What the user has picked, each list in the order of picking. It names only objects that exist.
@@ -16,6 +18,8 @@ struct Selection {
     /// The take picked in a selected take folder, or 0.
     ObjectID take = 0;
     std::vector<ObjectID> cells;
+    /// The track and scene of an empty place that was picked in the grid.
+    std::optional<std::pair<ObjectID, int>> emptyCell;
 
     bool isInGrid() const { return focus == Focus::cells || focus == Focus::regionsInCells; }
     bool operator==(const Selection&) const = default;
@@ -49,7 +53,7 @@ public:
     void selectTake(ObjectID id);
     void selectRegionInCell(ObjectID cellID);
     /// A click on an empty place in the grid.
-    void selectEmptyCell(ObjectID trackID);
+    void selectEmptyCell(ObjectID trackID, int scene);
     /// Leaves the tracks selected.
     void deselectAll();
     /// Removes the selected regions or cells from the song.

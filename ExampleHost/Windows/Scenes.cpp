@@ -20,6 +20,10 @@ void selectGuitarRegion(SongWindow& window) {
     window.select("Gtr");
 }
 
+void selectRiffCell(SongWindow& window) {
+    window.select("Riff");
+}
+
 void selectGuitarTrack(SongWindow& window) {
     window.select("Guitar");
 }
@@ -33,6 +37,7 @@ const std::vector<Scene>& scenes() {
         {"track", "the inspector of an audio track", open<SongWindow, selectGuitarTrack>},
 
         // Cells
+        {"cell", "the inspector of an audio cell", open<SongWindow, selectRiffCell>},
 
         // Chords
 

@@ -1,5 +1,7 @@
 #include "ExampleHost/Windows/Song/InspectorViews.h"
 
+#include "Inspectors/Cell/Views/CellInspectorView.h"
+#include "Inspectors/Region/Views/RegionInspectorView.h"
 #include "Platform/Views/Label.h"
 
 namespace zq::example {
@@ -15,7 +17,26 @@ QWidget* emptyView(const InspectorIdentifier& identifier) {
 } // namespace
 
 QWidget* inspectorView(const Inspector& inspector) {
-    return emptyView(inspector.viewModel->inspectorIdentifier);
+    const auto& parameters = inspector.viewModel->parameterListViewModel;
+    const auto colorPicker = std::make_shared<ColorPickerPopoverDummy>();
+    const auto focus = std::make_shared<FocusViewModel>();
+    const auto scroll = std::make_shared<CollapsibleSectionsScrollViewModel>();
+    const auto colorPopover = std::make_shared<PopoverPresentationViewModel>();
+
+    using enum InspectorTag;
+    switch (inspector.tag()) {
+    case region:
+    case takeFolder:
+    case take:
+    case regionInCell:
+    case regionDefaultValues:
+        return new RegionInspectorView(inspector.tag(), inspector.viewModel, parameters, colorPicker, inspector.controller, focus, scroll, colorPopover);
+    case cell:
+    case cellDefaultValues:
+        return new CellInspectorView(inspector.tag(), inspector.viewModel, parameters, inspector.controller, colorPicker, focus, scroll, colorPopover);
+    default:
+        return emptyView(inspector.viewModel->inspectorIdentifier);
+    }
 }
 
 } // namespace zq::example

@@ -3,6 +3,7 @@
 #include "Controls/Gestures/EditGuard.h"
 #include "ExampleHost/Windows/BluetoothDevices.h"
 #include "ExampleHost/Windows/Song/ArrangementView.h"
+#include "ExampleHost/Windows/Song/CellGridView.h"
 #include "ExampleHost/Windows/Song/HierarchyBar.h"
 #include "ExampleHost/Windows/Song/InspectorPane.h"
 #include "ExampleHost/Windows/ValueDisplay.h"
@@ -52,7 +53,7 @@ void SongWindow::select(std::string_view name) {
 }
 
 QWidget* SongWindow::songAreas() {
-    return scrollView(vStack({{new ArrangementView(document_), 1}}, {.spacing = 0}));
+    return scrollView(vStack({new ArrangementView(document_), {new CellGridView(document_), 1}}, {.spacing = 0}));
 }
 
 QWidget* SongWindow::inspectorArea() {

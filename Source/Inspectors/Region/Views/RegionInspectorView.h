@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Inspectors/Framework/InspectorViewModel.h"
+#include "Inspectors/Framework/Views/CollapsibleSectionsList.h"
+#include "PropertyViews/Pickers/PickerPopovers.h"
+#include "PropertyViews/Pickers/PopoverPresentationViewModel.h"
+#include "PropertyViews/Text/TextViewModels.h"
+
+namespace zq {
+
+/// The pane for regions, take folders, takes, the region in a cell, and the region defaults.
+///
+/// The host builds one for an inspector and keeps it for as long as that kind is shown. Through the last three view
+/// models it can focus the name, scroll to a section and open the colour picker.
+class RegionInspectorView final : public CollapsibleSectionsList {
+public:
+    RegionInspectorView(InspectorTag viewIdentifier, const std::shared_ptr<InspectorViewModel>& inspectorViewModel, std::shared_ptr<ParameterListViewModel> viewModel, std::shared_ptr<ColorPickerPopover> colorPickerPopover, std::shared_ptr<ParameterUpdateController> controller, std::shared_ptr<FocusViewModel> focusViewModel, std::shared_ptr<CollapsibleSectionsScrollViewModel> scrollViewModel, std::shared_ptr<PopoverPresentationViewModel> colorPickerShowPopoverViewModel);
+
+    /// The kind that it was built for. Another kind needs a view of its own.
+    InspectorTag viewIdentifier() const { return viewIdentifier_; }
+
+private:
+    InspectorTag viewIdentifier_;
+};
+
+} // namespace zq
