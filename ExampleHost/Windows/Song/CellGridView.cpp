@@ -22,7 +22,8 @@ std::string sceneName(int scene) {
 }
 
 const Cell* cellAt(const Song& song, const Track& track, int scene) {
-    const auto found = std::ranges::find_if(song.cells, [&](const Cell& cell) { return cell.trackID == track.id && cell.scene == scene; });
+    const auto found = std::ranges::find_if(
+        song.cells, [&](const Cell& cell) { return cell.trackID == track.id && cell.scene == scene; });
     return found == song.cells.end() ? nullptr : &*found;
 }
 
@@ -37,7 +38,8 @@ TileContent content(const Playback& object, const std::string& kind, const std::
             .isDimmed = object.muted};
 }
 
-void addCell(std::vector<PlacedTile>& tiles, const Cell& cell, const Track& track, const QRect& slot, SongDocument& song) {
+void addCell(std::vector<PlacedTile>& tiles, const Cell& cell, const Track& track, const QRect& slot,
+             SongDocument& song) {
     // In the order of `CellKind`.
     static constexpr std::array kinds{"Audio cell", "MIDI cell", "Brevin cell", "Pattern cell"};
     const Selection& selection = song.selection();
@@ -86,7 +88,8 @@ std::vector<PlacedTile> CellGridView::tiles() const {
             }
             const bool isSelected = selection.emptyCell == std::pair(track->id, scene);
             // No object has a negative identifier.
-            tiles.push_back({-(track->id * song.song().sceneCount + scene), slot(row, scene),
+            tiles.push_back({-(track->id * song.song().sceneCount + scene),
+                             slot(row, scene),
                              {.title = "Empty",
                               .description = "On " + track->name + " in " + sceneName(scene),
                               .color = Color::separator(),
@@ -120,7 +123,8 @@ void CellGridView::paintEvent(QPaintEvent*) {
     const int names = scaled(namesWidth, *this) - 2 * textInset;
     draw("Cells", Font::headline(), Color::primary(), {textInset, 0, names, titles});
     for (int scene = 0; scene < document().song().sceneCount; ++scene)
-        draw(sceneName(scene), Font::footnote(), Color::secondary(), {slot(0, scene).x() + 5, 0, slot(0, scene).width(), titles});
+        draw(sceneName(scene), Font::footnote(), Color::secondary(),
+             {slot(0, scene).x() + 5, 0, slot(0, scene).width(), titles});
     for (int row = 0; const std::string& name : trackNames_) {
         const QRect first = slot(row++, 0);
         draw(name, Font::callout(), Color::primary(), {textInset, first.y(), names, first.height()});

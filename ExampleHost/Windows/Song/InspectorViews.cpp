@@ -30,10 +30,12 @@ QWidget* inspectorView(const Inspector& inspector) {
     case take:
     case regionInCell:
     case regionDefaultValues:
-        return new RegionInspectorView(inspector.tag(), inspector.viewModel, parameters, colorPicker, inspector.controller, focus, scroll, colorPopover);
+        return new RegionInspectorView(inspector.tag(), inspector.viewModel, parameters, colorPicker,
+                                       inspector.controller, focus, scroll, colorPopover);
     case cell:
     case cellDefaultValues:
-        return new CellInspectorView(inspector.tag(), inspector.viewModel, parameters, inspector.controller, colorPicker, focus, scroll, colorPopover);
+        return new CellInspectorView(inspector.tag(), inspector.viewModel, parameters, inspector.controller,
+                                     colorPicker, focus, scroll, colorPopover);
     default:
         return emptyView(inspector.viewModel->inspectorIdentifier);
     }

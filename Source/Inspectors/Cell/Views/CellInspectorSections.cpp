@@ -53,16 +53,30 @@ Rows recordRows(const ParameterRows& row) {
 
 } // namespace
 
-CellInspectorGeneralSectionView::CellInspectorGeneralSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows, std::shared_ptr<ColorPickerPopover> colorPickerPopover, std::shared_ptr<FocusViewModel> focusViewModel, std::shared_ptr<PopoverPresentationViewModel> colorPickerShowPopoverViewModel)
-    : PlaybackSection(generalTexts, std::move(sectionViewModel), rows, std::bind_front(generalRows, colorPickerPopover, focusViewModel, colorPickerShowPopoverViewModel), CollapsibleSectionType::firstSection) {}
+CellInspectorGeneralSectionView::CellInspectorGeneralSectionView(
+    std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows,
+    std::shared_ptr<ColorPickerPopover> colorPickerPopover, std::shared_ptr<FocusViewModel> focusViewModel,
+    std::shared_ptr<PopoverPresentationViewModel> colorPickerShowPopoverViewModel)
+    : PlaybackSection(generalTexts, std::move(sectionViewModel), rows,
+                      std::bind_front(generalRows, colorPickerPopover, focusViewModel, colorPickerShowPopoverViewModel),
+                      CollapsibleSectionType::firstSection) {}
 
-CellInspectorQuantizeSectionView::CellInspectorQuantizeSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows)
-    : PlaybackSection(quantizeTexts, std::move(sectionViewModel), rows, std::bind_front(quantizeRows<CellParameterID>, "quantizeValue")) {}
+CellInspectorQuantizeSectionView::CellInspectorQuantizeSectionView(std::shared_ptr<InspectorSection> sectionViewModel,
+                                                                   const ParameterRows& rows)
+    : PlaybackSection(quantizeTexts, std::move(sectionViewModel), rows,
+                      std::bind_front(quantizeRows<CellParameterID>, "quantizeValue")) {}
 
-CellInspectorPlaySectionView::CellInspectorPlaySectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows, const SegmentedValue& lowerLengthBoundary)
-    : PlaybackSection({LocalizedKey{"Play", "Title of an inspector section"}, LocalizedKey{"Expand Play"}, LocalizedKey{"Collapse Play"}}, std::move(sectionViewModel), rows, std::bind_front(playRows, lowerLengthBoundary)) {}
+CellInspectorPlaySectionView::CellInspectorPlaySectionView(std::shared_ptr<InspectorSection> sectionViewModel,
+                                                           const ParameterRows& rows,
+                                                           const SegmentedValue& lowerLengthBoundary)
+    : PlaybackSection({LocalizedKey{"Play", "Title of an inspector section"}, LocalizedKey{"Expand Play"},
+                       LocalizedKey{"Collapse Play"}},
+                      std::move(sectionViewModel), rows, std::bind_front(playRows, lowerLengthBoundary)) {}
 
-CellInspectorRecordSectionView::CellInspectorRecordSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows)
-    : PlaybackSection({LocalizedKey{"Record", "Title of an inspector section"}, LocalizedKey{"Expand Record"}, LocalizedKey{"Collapse Record"}}, std::move(sectionViewModel), rows, recordRows) {}
+CellInspectorRecordSectionView::CellInspectorRecordSectionView(std::shared_ptr<InspectorSection> sectionViewModel,
+                                                               const ParameterRows& rows)
+    : PlaybackSection({LocalizedKey{"Record", "Title of an inspector section"}, LocalizedKey{"Expand Record"},
+                       LocalizedKey{"Collapse Record"}},
+                      std::move(sectionViewModel), rows, recordRows) {}
 
 } // namespace zq

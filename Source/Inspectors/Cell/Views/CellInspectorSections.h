@@ -8,7 +8,10 @@ namespace zq {
 
 class CellInspectorGeneralSectionView final : public PlaybackSection {
 public:
-    CellInspectorGeneralSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows, std::shared_ptr<ColorPickerPopover> colorPickerPopover, std::shared_ptr<FocusViewModel> focusViewModel, std::shared_ptr<PopoverPresentationViewModel> colorPickerShowPopoverViewModel);
+    CellInspectorGeneralSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows,
+                                    std::shared_ptr<ColorPickerPopover> colorPickerPopover,
+                                    std::shared_ptr<FocusViewModel> focusViewModel,
+                                    std::shared_ptr<PopoverPresentationViewModel> colorPickerShowPopoverViewModel);
 };
 
 class CellInspectorQuantizeSectionView final : public PlaybackSection {
@@ -19,7 +22,8 @@ public:
 /// A drag cannot make the two lengths shorter than `lowerLengthBoundary`, by default one beat.
 class CellInspectorPlaySectionView final : public PlaybackSection {
 public:
-    CellInspectorPlaySectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows, const SegmentedValue& lowerLengthBoundary = {0, 1, 0, 0, 0});
+    CellInspectorPlaySectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows,
+                                 const SegmentedValue& lowerLengthBoundary = {0, 1, 0, 0, 0});
 };
 
 class CellInspectorRecordSectionView final : public PlaybackSection {

@@ -5,8 +5,10 @@
 namespace zq {
 namespace {
 
-std::vector<QWidget*> sections(const InspectorViewModel& inspector, const ParameterRows& rows, const std::shared_ptr<ColorPickerPopover>& picker,
-    const std::shared_ptr<FocusViewModel>& focus, const std::shared_ptr<PopoverPresentationViewModel>& presentation) {
+std::vector<QWidget*> sections(const InspectorViewModel& inspector, const ParameterRows& rows,
+                               const std::shared_ptr<ColorPickerPopover>& picker,
+                               const std::shared_ptr<FocusViewModel>& focus,
+                               const std::shared_ptr<PopoverPresentationViewModel>& presentation) {
     using enum InspectorSectionID;
     return {
         new CellInspectorGeneralSectionView(inspector.section(cell_General), rows, picker, focus, presentation),
@@ -18,8 +20,17 @@ std::vector<QWidget*> sections(const InspectorViewModel& inspector, const Parame
 
 } // namespace
 
-CellInspectorView::CellInspectorView(InspectorTag viewIdentifier, const std::shared_ptr<InspectorViewModel>& inspectorViewModel, std::shared_ptr<ParameterListViewModel> viewModel, std::shared_ptr<ParameterUpdateController> controller, std::shared_ptr<ColorPickerPopover> colorPickerPopover, std::shared_ptr<FocusViewModel> focusViewModel, std::shared_ptr<CollapsibleSectionsScrollViewModel> scrollViewModel, std::shared_ptr<PopoverPresentationViewModel> colorPickerShowPopoverViewModel)
-    : CollapsibleSectionsList(std::move(scrollViewModel), "cell", sections(*inspectorViewModel, {viewModel, controller}, colorPickerPopover, focusViewModel, colorPickerShowPopoverViewModel)),
+CellInspectorView::CellInspectorView(InspectorTag viewIdentifier,
+                                     const std::shared_ptr<InspectorViewModel>& inspectorViewModel,
+                                     std::shared_ptr<ParameterListViewModel> viewModel,
+                                     std::shared_ptr<ParameterUpdateController> controller,
+                                     std::shared_ptr<ColorPickerPopover> colorPickerPopover,
+                                     std::shared_ptr<FocusViewModel> focusViewModel,
+                                     std::shared_ptr<CollapsibleSectionsScrollViewModel> scrollViewModel,
+                                     std::shared_ptr<PopoverPresentationViewModel> colorPickerShowPopoverViewModel)
+    : CollapsibleSectionsList(std::move(scrollViewModel), "cell",
+                              sections(*inspectorViewModel, {viewModel, controller}, colorPickerPopover, focusViewModel,
+                                       colorPickerShowPopoverViewModel)),
       viewIdentifier_(viewIdentifier) {}
 
 } // namespace zq

@@ -14,7 +14,13 @@ namespace zq {
 /// models it can focus the name, scroll to a section and open the colour picker.
 class CellInspectorView final : public CollapsibleSectionsList {
 public:
-    CellInspectorView(InspectorTag viewIdentifier, const std::shared_ptr<InspectorViewModel>& inspectorViewModel, std::shared_ptr<ParameterListViewModel> viewModel, std::shared_ptr<ParameterUpdateController> controller, std::shared_ptr<ColorPickerPopover> colorPickerPopover, std::shared_ptr<FocusViewModel> focusViewModel, std::shared_ptr<CollapsibleSectionsScrollViewModel> scrollViewModel, std::shared_ptr<PopoverPresentationViewModel> colorPickerShowPopoverViewModel);
+    CellInspectorView(InspectorTag viewIdentifier, const std::shared_ptr<InspectorViewModel>& inspectorViewModel,
+                      std::shared_ptr<ParameterListViewModel> viewModel,
+                      std::shared_ptr<ParameterUpdateController> controller,
+                      std::shared_ptr<ColorPickerPopover> colorPickerPopover,
+                      std::shared_ptr<FocusViewModel> focusViewModel,
+                      std::shared_ptr<CollapsibleSectionsScrollViewModel> scrollViewModel,
+                      std::shared_ptr<PopoverPresentationViewModel> colorPickerShowPopoverViewModel);
 
     /// The kind that it was built for. Another kind needs a view of its own.
     InspectorTag viewIdentifier() const { return viewIdentifier_; }

@@ -17,8 +17,10 @@ protected:
         LocalizedKey expand;
         LocalizedKey collapse;
     };
-    static constexpr Texts generalTexts{LocalizedKey{"General", "Title of an inspector section"}, LocalizedKey{"Expand General"}, LocalizedKey{"Collapse General"}};
-    static constexpr Texts quantizeTexts{LocalizedKey{"Quantize"}, LocalizedKey{"Expand Quantize"}, LocalizedKey{"Collapse Quantize"}};
+    static constexpr Texts generalTexts{LocalizedKey{"General", "Title of an inspector section"},
+                                        LocalizedKey{"Expand General"}, LocalizedKey{"Collapse General"}};
+    static constexpr Texts quantizeTexts{LocalizedKey{"Quantize"}, LocalizedKey{"Expand Quantize"},
+                                         LocalizedKey{"Collapse Quantize"}};
 
     /// `content` is called when the section is first opened.
     PlaybackSection(const Texts& texts, std::shared_ptr<InspectorSection> sectionViewModel, ParameterRows rows,

@@ -22,7 +22,8 @@ Rows TempoRelatedParameters(const ParameterRows& row) {
     };
 }
 
-Rows generalRows(const std::shared_ptr<ColorPickerPopover>& picker, const std::shared_ptr<PopoverPresentationViewModel>& presentation,
+Rows generalRows(const std::shared_ptr<ColorPickerPopover>& picker,
+                 const std::shared_ptr<PopoverPresentationViewModel>& presentation,
                  const std::shared_ptr<FocusViewModel>& focus, const ParameterRows& row) {
     Rows rows{
         row.text(name, localized("Name"), "name", {.focusViewModel = focus}),
@@ -75,7 +76,8 @@ Rows spatialPlaybackRows(const ParameterRows& row) {
 
 Rows detailsRows(const ParameterRows& row) {
     return {
-        row.clock(position, localized("Position"), "position", {.accessibilityDisabledHint = localized("Lock Time Position is on")}),
+        row.clock(position, localized("Position"), "position",
+                  {.accessibilityDisabledHint = localized("Lock Time Position is on")}),
         row.clock(length, localized("Length"), "length", {.isLength = true}),
         row.toggle(lock, localized("Lock Time Position"), "lock"),
     };
@@ -83,22 +85,42 @@ Rows detailsRows(const ParameterRows& row) {
 
 } // namespace
 
-RegionInspectorGeneralSectionView::RegionInspectorGeneralSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows, std::shared_ptr<ColorPickerPopover> colorPickerPopover, std::shared_ptr<PopoverPresentationViewModel> popoverPresentationViewModel, std::shared_ptr<FocusViewModel> focusViewModel)
-    : PlaybackSection(generalTexts, std::move(sectionViewModel), rows, std::bind_front(generalRows, colorPickerPopover, popoverPresentationViewModel, focusViewModel), CollapsibleSectionType::firstSection) {}
+RegionInspectorGeneralSectionView::RegionInspectorGeneralSectionView(
+    std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows,
+    std::shared_ptr<ColorPickerPopover> colorPickerPopover,
+    std::shared_ptr<PopoverPresentationViewModel> popoverPresentationViewModel,
+    std::shared_ptr<FocusViewModel> focusViewModel)
+    : PlaybackSection(generalTexts, std::move(sectionViewModel), rows,
+                      std::bind_front(generalRows, colorPickerPopover, popoverPresentationViewModel, focusViewModel),
+                      CollapsibleSectionType::firstSection) {}
 
-RegionInspectorQuantizeSectionView::RegionInspectorQuantizeSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows)
-    : PlaybackSection(quantizeTexts, std::move(sectionViewModel), rows, std::bind_front(quantizeRows<RegionParameterID>, "quantize")) {}
+RegionInspectorQuantizeSectionView::RegionInspectorQuantizeSectionView(
+    std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows)
+    : PlaybackSection(quantizeTexts, std::move(sectionViewModel), rows,
+                      std::bind_front(quantizeRows<RegionParameterID>, "quantize")) {}
 
-RegionInspectorFadeStartSectionView::RegionInspectorFadeStartSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows)
-    : PlaybackSection({LocalizedKey{"Fade Start", "Title of an inspector section"}, LocalizedKey{"Expand Fade Start"}, LocalizedKey{"Collapse Fade Start"}}, std::move(sectionViewModel), rows, fadeStartRows) {}
+RegionInspectorFadeStartSectionView::RegionInspectorFadeStartSectionView(
+    std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows)
+    : PlaybackSection({LocalizedKey{"Fade Start", "Title of an inspector section"}, LocalizedKey{"Expand Fade Start"},
+                       LocalizedKey{"Collapse Fade Start"}},
+                      std::move(sectionViewModel), rows, fadeStartRows) {}
 
-RegionInspectorFadeEndSectionView::RegionInspectorFadeEndSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows)
-    : PlaybackSection({LocalizedKey{"Fade End", "Title of an inspector section"}, LocalizedKey{"Expand Fade End"}, LocalizedKey{"Collapse Fade End"}}, std::move(sectionViewModel), rows, fadeEndRows) {}
+RegionInspectorFadeEndSectionView::RegionInspectorFadeEndSectionView(std::shared_ptr<InspectorSection> sectionViewModel,
+                                                                     const ParameterRows& rows)
+    : PlaybackSection({LocalizedKey{"Fade End", "Title of an inspector section"}, LocalizedKey{"Expand Fade End"},
+                       LocalizedKey{"Collapse Fade End"}},
+                      std::move(sectionViewModel), rows, fadeEndRows) {}
 
-RegionInspectorSpatialPlaybackSectionView::RegionInspectorSpatialPlaybackSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows)
-    : PlaybackSection({LocalizedKey{"Spatial Playback", "Title of an inspector section"}, LocalizedKey{"Expand Spatial Playback"}, LocalizedKey{"Collapse Spatial Playback"}}, std::move(sectionViewModel), rows, spatialPlaybackRows) {}
+RegionInspectorSpatialPlaybackSectionView::RegionInspectorSpatialPlaybackSectionView(
+    std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows)
+    : PlaybackSection({LocalizedKey{"Spatial Playback", "Title of an inspector section"},
+                       LocalizedKey{"Expand Spatial Playback"}, LocalizedKey{"Collapse Spatial Playback"}},
+                      std::move(sectionViewModel), rows, spatialPlaybackRows) {}
 
-RegionInspectorDetailsSectionView::RegionInspectorDetailsSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows)
-    : PlaybackSection({LocalizedKey{"Details", "Title of an inspector section"}, LocalizedKey{"Expand Details"}, LocalizedKey{"Collapse Details"}}, std::move(sectionViewModel), rows, detailsRows) {}
+RegionInspectorDetailsSectionView::RegionInspectorDetailsSectionView(std::shared_ptr<InspectorSection> sectionViewModel,
+                                                                     const ParameterRows& rows)
+    : PlaybackSection({LocalizedKey{"Details", "Title of an inspector section"}, LocalizedKey{"Expand Details"},
+                       LocalizedKey{"Collapse Details"}},
+                      std::move(sectionViewModel), rows, detailsRows) {}
 
 } // namespace zq

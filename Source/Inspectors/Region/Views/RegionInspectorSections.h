@@ -8,7 +8,10 @@ namespace zq {
 
 class RegionInspectorGeneralSectionView final : public PlaybackSection {
 public:
-    RegionInspectorGeneralSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows, std::shared_ptr<ColorPickerPopover> colorPickerPopover, std::shared_ptr<PopoverPresentationViewModel> popoverPresentationViewModel, std::shared_ptr<FocusViewModel> focusViewModel);
+    RegionInspectorGeneralSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows,
+                                      std::shared_ptr<ColorPickerPopover> colorPickerPopover,
+                                      std::shared_ptr<PopoverPresentationViewModel> popoverPresentationViewModel,
+                                      std::shared_ptr<FocusViewModel> focusViewModel);
 };
 
 class RegionInspectorQuantizeSectionView final : public PlaybackSection {
@@ -28,7 +31,8 @@ public:
 
 class RegionInspectorSpatialPlaybackSectionView final : public PlaybackSection {
 public:
-    RegionInspectorSpatialPlaybackSectionView(std::shared_ptr<InspectorSection> sectionViewModel, const ParameterRows& rows);
+    RegionInspectorSpatialPlaybackSectionView(std::shared_ptr<InspectorSection> sectionViewModel,
+                                              const ParameterRows& rows);
 };
 
 class RegionInspectorDetailsSectionView final : public PlaybackSection {

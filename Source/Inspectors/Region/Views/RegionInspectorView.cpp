@@ -5,8 +5,10 @@
 namespace zq {
 namespace {
 
-std::vector<QWidget*> sections(const InspectorViewModel& inspector, const ParameterRows& rows, const std::shared_ptr<ColorPickerPopover>& picker,
-    const std::shared_ptr<FocusViewModel>& focus, const std::shared_ptr<PopoverPresentationViewModel>& presentation) {
+std::vector<QWidget*> sections(const InspectorViewModel& inspector, const ParameterRows& rows,
+                               const std::shared_ptr<ColorPickerPopover>& picker,
+                               const std::shared_ptr<FocusViewModel>& focus,
+                               const std::shared_ptr<PopoverPresentationViewModel>& presentation) {
     using enum InspectorSectionID;
     return {
         new RegionInspectorGeneralSectionView(inspector.section(region_General), rows, picker, presentation, focus),
@@ -20,8 +22,17 @@ std::vector<QWidget*> sections(const InspectorViewModel& inspector, const Parame
 
 } // namespace
 
-RegionInspectorView::RegionInspectorView(InspectorTag viewIdentifier, const std::shared_ptr<InspectorViewModel>& inspectorViewModel, std::shared_ptr<ParameterListViewModel> viewModel, std::shared_ptr<ColorPickerPopover> colorPickerPopover, std::shared_ptr<ParameterUpdateController> controller, std::shared_ptr<FocusViewModel> focusViewModel, std::shared_ptr<CollapsibleSectionsScrollViewModel> scrollViewModel, std::shared_ptr<PopoverPresentationViewModel> colorPickerShowPopoverViewModel)
-    : CollapsibleSectionsList(std::move(scrollViewModel), "region", sections(*inspectorViewModel, {viewModel, controller}, colorPickerPopover, focusViewModel, colorPickerShowPopoverViewModel)),
+RegionInspectorView::RegionInspectorView(InspectorTag viewIdentifier,
+                                         const std::shared_ptr<InspectorViewModel>& inspectorViewModel,
+                                         std::shared_ptr<ParameterListViewModel> viewModel,
+                                         std::shared_ptr<ColorPickerPopover> colorPickerPopover,
+                                         std::shared_ptr<ParameterUpdateController> controller,
+                                         std::shared_ptr<FocusViewModel> focusViewModel,
+                                         std::shared_ptr<CollapsibleSectionsScrollViewModel> scrollViewModel,
+                                         std::shared_ptr<PopoverPresentationViewModel> colorPickerShowPopoverViewModel)
+    : CollapsibleSectionsList(std::move(scrollViewModel), "region",
+                              sections(*inspectorViewModel, {viewModel, controller}, colorPickerPopover, focusViewModel,
+                                       colorPickerShowPopoverViewModel)),
       viewIdentifier_(viewIdentifier) {}
 
 } // namespace zq
