@@ -1,9 +1,32 @@
 #include "Controls/InputPopover.h"
 
+#include "Controls/Gestures/EditGuard.h"
 #include "Controls/Presentation.h"
 #include "Platform/Views/Label.h"
 
+#include <QMouseEvent>
+
 namespace zq {
+
+namespace {
+
+class InputPopover final : public Popover {
+public:
+    InputPopover(QWidget& anchor, QWidget* content, PopoverOptions options)
+        : Popover(anchor, content, std::move(options)), input_(dynamic_cast<PendingInputView*>(content)) {}
+
+private:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (input_ && !rect().contains(event->position().toPoint()))
+            input_->dismiss(true);
+        else
+            Popover::mousePressEvent(event);
+    }
+
+    PendingInputView* input_;
+};
+
+} // namespace
 
 Label* inputPopoverTitle(const std::string& title) {
     auto* label = new Label(title, {.font = Font::headline(), .alignment = Qt::AlignCenter});
@@ -15,8 +38,8 @@ void presentInputPopover(QPointer<QWidget>& popover, QWidget& control, const QRe
                          QWidget* content) {
     discard(popover);
     setEnvironment(*content, maximumTextScale, environment(control, popoverDynamicTypeSize));
-    auto* created = new Popover(control, content,
-                                {.title = title, .onClose = [&control] { control.update(); }, .anchorRect = area});
+    auto* created = new InputPopover(control, content,
+                                     {.title = title, .onClose = [&control] { control.update(); }, .anchorRect = area});
     popover = created;
     created->setAttribute(Qt::WA_DeleteOnClose);
     setEnvironment(*created, popoverBackground, Color::contentBackground());
@@ -25,10 +48,19 @@ void presentInputPopover(QPointer<QWidget>& popover, QWidget& control, const QRe
     created->present();
 }
 
-bool wasDismissedByUser(const QWidget& content) {
-    // A popover that is being destroyed is no longer a `Popover`.
-    const auto* popover = dynamic_cast<const Popover*>(content.window());
-    return popover && popover->parentWidget()->isVisible() && popover->parentWidget()->isEnabled();
+void PendingInputView::dismiss(bool keepsEntry) {
+    const QPointer self = this;
+    finishInput(keepsEntry);
+    EditGuard::endAny();
+    if (self && dynamic_cast<Popover*>(window()))
+        window()->close();
+}
+
+void PendingInputView::hideEvent(QHideEvent*) {
+    // Once the control is hidden, disabled or being destroyed, the entry is meant for something that is no longer
+    // there.
+    const auto* popover = dynamic_cast<const Popover*>(window());
+    finishInput(popover && popover->parentWidget()->isVisible() && popover->parentWidget()->isEnabled());
 }
 
 } // namespace zq

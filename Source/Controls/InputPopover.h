@@ -18,8 +18,18 @@ Label* inputPopoverTitle(const std::string& title = {});
 void presentInputPopover(QPointer<QWidget>& popover, QWidget& control, const QRect& area, const std::string& title,
                          QWidget* content);
 
-/// For content that is being hidden: whether the user closed its popover. If instead the control was hidden, disabled
-/// or destroyed, what was typed is meant for something that is no longer there.
-bool wasDismissedByUser(const QWidget& content);
+/// The content of a popover that holds back what is typed until the user is done.
+class PendingInputView : public View<> {
+public:
+    /// Sends or drops the entry, and then closes the popover. In that order, because the host may answer by destroying
+    /// the control, which Qt does not survive in the middle of hiding a window.
+    void dismiss(bool keepsEntry);
+
+protected:
+    /// May destroy the view. It can come more than once.
+    virtual void finishInput(bool keepsEntry) = 0;
+
+    void hideEvent(QHideEvent*) override;
+};
 
 } // namespace zq

@@ -23,7 +23,7 @@ constexpr Duration firstRepeat{450};
 constexpr Duration laterRepeats{60};
 
 /// The content of the scrubber's popover. It closes as a keypad does, and sends only a text that the user has edited.
-class ScrubberEditor final : public View<> {
+class ScrubberEditor final : public PendingInputView {
 public:
     ScrubberEditor(const std::string& title, const std::string& text, const std::string& unit,
                    std::function<void(const std::string&)> commit)
@@ -32,7 +32,7 @@ public:
         field_->setAlignment(Qt::AlignRight);
         field_->selectAll();
         auto* enter =
-            new KeyButton(localized("Enter", "Keypad key that sends the entry"), [this] { window()->close(); },
+            new KeyButton(localized("Enter", "Keypad key that sends the entry"), [this] { dismiss(true); },
                           {.glyph = "return", .color = Color::accent(), .textColor = Color::onAccent(), .size{36, 26}});
         auto* unitLabel = unit.empty() ? nullptr : new Label(unit, {.color = Color::secondary()});
         setLayout(vStackLayout({title.empty() ? nullptr : inputPopoverTitle(title), hStack({field_, unitLabel, enter})},
@@ -44,19 +44,16 @@ private:
 
     void keyPressEvent(QKeyEvent* event) override {
         const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (event->key() == Qt::Key_Escape)
-            field_->setModified(false);
         if (event->key() == Qt::Key_Escape || (isEnter && !event->isAutoRepeat()))
-            window()->close();
+            dismiss(isEnter);
     }
 
-    void hideEvent(QHideEvent*) override {
+    void finishInput(bool keepsEntry) override {
         const std::string text = field_->text().toStdString();
-        if (!field_->isModified() || trimmed(text).empty() || !wasDismissedByUser(*this))
-            return;
+        const bool isEdited = field_->isModified() && !trimmed(text).empty();
         field_->setModified(false);
-        const auto commit = commit_;
-        commit(text);
+        if (const auto commit = commit_; keepsEntry && isEdited)
+            commit(text);
     }
 
     QLineEdit* field_;

@@ -145,5 +145,13 @@ TEST_F(ScrubberTest, SendsOnlyTextThatWasEditedAndConfirmed) {
     EXPECT_EQ(log, Log{"set E3"});
 }
 
+TEST_F(ScrubberTest, SurvivesATextThatDestroysIt) {
+    window = shown(new Scrubber({.get = [] { return ""; }, .set = [this](const std::string&) { window.reset(); }}, {}));
+    click(*window);
+    type("1");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(window);
+}
+
 } // namespace
 } // namespace zq::test

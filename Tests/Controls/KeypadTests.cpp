@@ -108,11 +108,15 @@ TEST_F(Keypad, OperatorsNeedANumber) {
 
 TEST_F(Keypad, SurvivesAnUpdateThatDestroysItsControl) {
     onUpdate = [this] { anchor.reset(); };
-    for (const char* name : {"Enter", "Increment", "× 2"}) {
+    const std::function<void()> gestures[] = {
+        [this] { click(key("Enter")); },         [this] { click(key("Increment")); }, [this] { click(key("× 2")); },
+        [this] { click(*popover, {-20, -20}); }, [] { press(Qt::Key_Return); },
+    };
+    for (const auto& gesture : gestures) {
         anchor = shown(new QWidget, {100, 30});
         open();
         type("1");
-        click(key(name));
+        gesture();
         EXPECT_FALSE(anchor);
     }
 }

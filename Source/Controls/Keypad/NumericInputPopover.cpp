@@ -1,6 +1,5 @@
 #include "Controls/Keypad/NumericInputPopover.h"
 
-#include "Controls/InputPopover.h"
 #include "Controls/KeyButton.h"
 #include "Controls/Keypad/NumericInputDisplay.h"
 #include "Controls/Keypad/NumericInputEnvironment.h"
@@ -134,8 +133,7 @@ void NumericInputCustomPopover::keyPressEvent(QKeyEvent* event) {
         // A held Return is the one that opened the popover.
         return event->isAutoRepeat() ? void() : enter();
     case Qt::Key_Escape:
-        controller_->revertInput();
-        return dismiss();
+        return dismiss(false);
     case Qt::Key_Left:
         return controller_->previousFieldPressed();
     case Qt::Key_Right:
@@ -162,9 +160,9 @@ void NumericInputCustomPopover::type(const QKeyEvent& event) {
         controller_->decimalSeparatorPressed();
 }
 
-void NumericInputCustomPopover::hideEvent(QHideEvent*) {
+void NumericInputCustomPopover::finishInput(bool keepsEntry) {
     const auto controller = controller_;
-    if (wasDismissedByUser(*this))
+    if (keepsEntry)
         controller->settleEntry();
     else
         controller->revertInput();
@@ -190,14 +188,7 @@ void NumericInputCustomPopover::enter() {
     if (!controller->enterPressed())
         controller->revertInput();
     if (self)
-        dismiss();
-}
-
-void NumericInputCustomPopover::dismiss() {
-    if (auto* popover = dynamic_cast<Popover*>(window()))
-        popover->close();
-    else
-        edit_.end();
+        dismiss(false);
 }
 
 NumericInputDefaultPopoverWithPublisher::NumericInputDefaultPopoverWithPublisher(

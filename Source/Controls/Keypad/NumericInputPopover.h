@@ -1,20 +1,18 @@
 #pragma once
 
 #include "Controls/Gestures/EditGuard.h"
+#include "Controls/InputPopover.h"
 #include "Controls/Keypad/NumericInputDefaultController.h"
-#include "Platform/Views/View.h"
 
 class QAbstractButton;
 
 namespace zq {
 
-class Label;
-
 /// The content of a keypad popover: a title, a display, four operators and the keys, which drive a controller.
 ///
 /// It also takes the physical keyboard. Enter sends the entry and closes the popover, a click beside it does the same,
 /// and Escape closes it without sending. However it closes, the edit that its steps opened is ended.
-class NumericInputCustomPopover : public View<> {
+class NumericInputCustomPopover : public PendingInputView {
 public:
     /// `config` decides which keys there are. The accessory goes below the display and the trailing view beside it.
     NumericInputCustomPopover(NumericInputViewModel viewModel, std::shared_ptr<NumericInputController> controller,
@@ -30,7 +28,7 @@ protected:
 
     void refresh() override;
     void keyPressEvent(QKeyEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void finishInput(bool keepsEntry) override;
 
 private:
     QWidget* makeOperators();
@@ -40,7 +38,6 @@ private:
     void type(const QKeyEvent& event);
     void step(Int count);
     void enter();
-    void dismiss();
 
     NumericInputViewModel viewModel_;
     std::shared_ptr<NumericInputController> controller_;
