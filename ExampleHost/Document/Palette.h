@@ -14,7 +14,9 @@ struct PaletteColor {
     Argb value;
 };
 
-inline constexpr std::array<PaletteColor, 12> paletteColors{{
+/// To the library, the index 0 means that no colour is set.
+inline constexpr std::array<PaletteColor, 13> paletteColors{{
+    {"None", 0xffa8abb4},
     {"Red", 0xffe0524a},
     {"Orange", 0xffe8862e},
     {"Yellow", 0xffd9b324},

@@ -1,5 +1,6 @@
 #include "ExampleHost/Windows/HostWindow.h"
 
+#include "ExampleHost/Adapters/QuickHelpTexts.h"
 #include "Platform/Views/Strings.h"
 
 #include <QMenuBar>
@@ -23,6 +24,7 @@ HostWindow::HostWindow(const std::string& title) : editMenu_(menuBar()->addMenu(
     statusBar()->setContentsMargins(8, 0, 8, 0);
     statusBar()->addWidget(quickHelp_, 1);
     statusBar()->addPermanentWidget(valueDisplay_);
+    quickHelpObserver_ = observeQuickHelp([this](const std::string& text) { quickHelp_->setText(text.empty() ? defaultQuickHelp_ : text); });
 }
 
 // The content goes first, while the displays that it may still write to are there.
@@ -35,6 +37,7 @@ void HostWindow::showValue(const std::string& text) {
 }
 
 void HostWindow::showQuickHelp(const std::string& text) {
+    defaultQuickHelp_ = text;
     quickHelp_->setText(text);
 }
 

@@ -20,6 +20,7 @@ public:
 
     /// The display that follows a value while it is dragged. An empty text clears it.
     void showValue(const std::string& text);
+    /// What the help line says while the user points at nothing that has help of its own.
     void showQuickHelp(const std::string& text);
 
 private:
@@ -27,6 +28,8 @@ private:
     QMenu* editMenu_;
     Label* quickHelp_ = new Label({}, {.font = Font::callout(), .color = Color::secondary()});
     Label* valueDisplay_ = new Label({}, {.font = Font::headline()});
+    std::string defaultQuickHelp_;
+    Subscription quickHelpObserver_;
 };
 
 } // namespace zq::example

@@ -1,5 +1,6 @@
 #include "ExampleHost/Windows/Scenes.h"
 
+#include "ExampleHost/Windows/GalleryWindow.h"
 #include "ExampleHost/Windows/Song/SongWindow.h"
 
 namespace zq::example {
@@ -48,6 +49,7 @@ const std::vector<Scene>& scenes() {
         // Step sequencer
 
         // Controls
+        {"gallery", "every control, in its normal, mixed and disabled state", open<GalleryWindow>},
     };
     return all;
 }

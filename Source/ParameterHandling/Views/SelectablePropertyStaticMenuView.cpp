@@ -13,7 +13,7 @@ namespace zq {
 namespace {
 
 constexpr int minimumMenuWidth = 40;
-constexpr QMargins padding(7, 4, 5, 4);
+constexpr QMargins padding(7, 3, 5, 3);
 constexpr int cornerRadius = 6;
 
 void collectPickable(const std::vector<ParameterMenuItem>& entries, std::vector<Int>& numbers) {
