@@ -44,13 +44,38 @@ GalleryItems sampleGalleryItems() {
     Item first = usual;
     first.marker = converter.clock({9, 1, 1, 1, 1});
     first.repeatLength = bars(8);
-    const Item second{.name = "Keys", .notes = "Double the melody.", .color = 3, .icon = 3, .isMuted = true, .loops = false, .transpose = 5, .gain = 2, .tempo = 96, .velocity = 64, .delay = 12, .probability = 75, .rangeLow = 30, .rangeHigh = 90, .rootNote = 48, .beatsPerBar = 3, .beatUnit = 8, .quantize = 8, .decay = 0, .direction = 2, .position = converter.clock({17, 1, 1, 1, 1}), .marker = converter.clock({3, 1, 1, 1, 1}), .length = bars(2), .repeatLength = bars(16)};
+    const Item second{.name = "Keys",
+                      .notes = "Double the melody.",
+                      .color = 3,
+                      .icon = 3,
+                      .isMuted = true,
+                      .loops = false,
+                      .transpose = 5,
+                      .gain = 2,
+                      .tempo = 96,
+                      .velocity = 64,
+                      .delay = 12,
+                      .probability = 75,
+                      .rangeLow = 30,
+                      .rangeHigh = 90,
+                      .rootNote = 48,
+                      .beatsPerBar = 3,
+                      .beatUnit = 8,
+                      .quantize = 8,
+                      .decay = 0,
+                      .direction = 2,
+                      .position = converter.clock({17, 1, 1, 1, 1}),
+                      .marker = converter.clock({3, 1, 1, 1, 1}),
+                      .length = bars(2),
+                      .repeatLength = bars(16)};
     return {usual, first, second, usual};
 }
 
 GalleryInteractor::GalleryInteractor(std::shared_ptr<Document<GalleryItems>> document,
                                      std::vector<std::size_t> selection, bool isEditable, SharedConverter converter)
-    : document_(std::move(document)), selection_(std::move(selection)), isEditable_(isEditable),
+    : document_(std::move(document)),
+      selection_(std::move(selection)),
+      isEditable_(isEditable),
       converter_(std::move(converter)) {
     mapTextsAndSwitches();
     mapNumbers();
@@ -128,7 +153,9 @@ void GalleryInteractor::mapTextsAndSwitches() {
     for (const auto& [id, property] : {std::pair(ID::name, &Item::name), {ID::notes, &Item::notes}}) {
         // What a mixed text reads is up to the host.
         auto functions = boundTo<StringParameterMappingFunctions>(property);
-        functions.getValue = [get = functions.getValue, isMixed = functions.mixedValueQuery] { return isMixed() ? mixedSelectionPlaceholder : get(); };
+        functions.getValue = [get = functions.getValue, isMixed = functions.mixedValueQuery] {
+            return isMixed() ? mixedSelectionPlaceholder : get();
+        };
         add(std::make_shared<StringParameterMapper>(id, functions));
     }
     for (const auto& [id, property] : {std::pair(ID::mute, &Item::isMuted), {ID::loop, &Item::loops}})
@@ -160,9 +187,18 @@ void GalleryInteractor::mapNumbers() {
 
     const auto limited = [](Int velocity) { return clamped(velocity, 0, VelocityFormatter::highest); };
     const MidiParameterMappingFunctions velocity{
-        .getValue = [this] { return ZQMidiEventRepresentation{0, first().velocity}; },
-        .setValue = [=, this](ZQMidiEventRepresentation event) { edit([&](Item& item) { item.velocity = limited(event.value); }); },
-        .relativeChange = [=, this](Int step) { edit([&](Item& item) { item.velocity = limited(saturatingAdd(item.velocity, step)); }); },
+        .getValue =
+            [this] {
+                return ZQMidiEventRepresentation{0, first().velocity};
+            },
+        .setValue =
+            [=, this](ZQMidiEventRepresentation event) {
+                edit([&](Item& item) { item.velocity = limited(event.value); });
+            },
+        .relativeChange =
+            [=, this](Int step) {
+                edit([&](Item& item) { item.velocity = limited(saturatingAdd(item.velocity, step)); });
+            },
     };
     add(std::make_shared<MidiParameterMapper>(ID::velocity, withState(velocity, &Item::velocity), true));
 }
@@ -178,8 +214,9 @@ void GalleryInteractor::mapMenus() {
                 SelectableItemSubmenu{.label = "Triplets & Swing",
                                       .children = {Choice{12, "1/8", "1/8 Triplet"}, Choice{24, "1/16", "1/16 Triplet"},
                                                    Choice{17, "Swing"}}},
-                SelectableItemGroup{{}, {SelectableActionItem{.label = "Reset Quantize",
-                                                              .actionParameterID = rawValue(ID::resetQuantize)}}},
+                SelectableItemGroup{{},
+                                    {SelectableActionItem{.label = "Reset Quantize",
+                                                          .actionParameterID = rawValue(ID::resetQuantize)}}},
             });
     mapMenu(ID::decay, &Item::decay, numberedChoices({"Off", "Short", "Medium", "Long"}));
     mapMenu(ID::direction, &Item::direction, numberedChoices({"Up", "Down", "Both"}));
@@ -203,8 +240,11 @@ void GalleryInteractor::mapClocks() {
             item.*property = clamped(clock, WClock::Clock1111, WClock::Clock1111 + bars(9998));
         };
         const auto set = [=, this](WClock clock) { edit([&](Item& item) { put(item, clock); }); };
-        const auto move = [=, this](WSignedLength distance) { edit([&](Item& item) { put(item, item.*property + distance); }); };
-        addClock(id, withState(clockMappingFunctions(get, set, move, converter_), property), ClockAnnouncementType::clock);
+        const auto move = [=, this](WSignedLength distance) {
+            edit([&](Item& item) { put(item, item.*property + distance); });
+        };
+        addClock(id, withState(clockMappingFunctions(get, set, move, converter_), property),
+                 ClockAnnouncementType::clock);
     };
     const auto mapLength = [&](ID id, Property<WLength> property) {
         const auto get = [=, this] { return first().*property; };
@@ -216,7 +256,8 @@ void GalleryInteractor::mapClocks() {
             });
         };
         const auto start = [this] { return first().position; };
-        addClock(id, withState(lengthMappingFunctions(get, set, start, grow, converter_), property), ClockAnnouncementType::length);
+        addClock(id, withState(lengthMappingFunctions(get, set, start, grow, converter_), property),
+                 ClockAnnouncementType::length);
     };
     mapPosition(ID::position, &Item::position);
     mapPosition(ID::marker, &Item::marker);
@@ -226,7 +267,8 @@ void GalleryInteractor::mapClocks() {
     // Switching it off moves the marker to the second bar, from where it can be dragged.
     const BoolParameterMappingFunctions isAtStart{
         .getValue = [this] { return first().marker == WClock::Clock1111; },
-        .setValue = [this](bool isOn) { edit([&](Item& item) { item.marker = WClock::Clock1111 + bars(isOn ? 0 : 1); }); },
+        .setValue =
+            [this](bool isOn) { edit([&](Item& item) { item.marker = WClock::Clock1111 + bars(isOn ? 0 : 1); }); },
         .enabledQuery = [this] { return isEditable_; },
     };
     add(std::make_shared<BoolParameterMapper>(ID::markerIsAtProjectStart, isAtStart));

@@ -43,25 +43,28 @@ QWidget* enabledWith(const std::shared_ptr<ParameterViewModel>& parameter, QWidg
 }
 
 QWidget* textSection(const ParameterRows& row) {
-    return section("Text", {
-        new PlainTextPropertyView(row.parameter(ID::summary), "summary"),
-        row.text(ID::name, "Name", "name"),
-        new MultiLineTextPropertyView(row.parameter(ID::notes), row.controller, "notes", "Notes", nullptr),
-    });
+    return section(
+        "Text", {
+                    new PlainTextPropertyView(row.parameter(ID::summary), "summary"),
+                    row.text(ID::name, "Name", "name"),
+                    new MultiLineTextPropertyView(row.parameter(ID::notes), row.controller, "notes", "Notes", nullptr),
+                });
 }
 
 QWidget* switchSection(const ParameterRows& row) {
     return section("Switches", {
-        row.toggle(ID::mute, "Mute", "mute"),
-        row.toggle(ID::loop, "Loop", "loop", {"Repeats until the next region", PropertyToggleStyle::checklist}),
-    });
+                                   row.toggle(ID::mute, "Mute", "mute"),
+                                   row.toggle(ID::loop, "Loop", "loop",
+                                              {"Repeats until the next region", PropertyToggleStyle::checklist}),
+                               });
 }
 
 QWidget* noteRangeLink(const ParameterRows& row) {
     const auto page = [row] {
-        auto* editor = new LowHighNoteEdit(
-            std::make_shared<LowHighNoteModel>(row.parameter(ID::lowNote), row.parameter(ID::highNote), row.controller, 0),
-            "Note Range");
+        auto* editor =
+            new LowHighNoteEdit(std::make_shared<LowHighNoteModel>(row.parameter(ID::lowNote),
+                                                                   row.parameter(ID::highNote), row.controller, 0),
+                                "Note Range");
         QWidget* content = vStack({{editor, 0, Qt::AlignHCenter}, spacer()}, {.padding = 20});
         navigationTitle(*content, "Note Range");
         return content;
@@ -73,48 +76,69 @@ QWidget* noteRangeLink(const ParameterRows& row) {
 }
 
 QWidget* valueSection(const ParameterRows& row) {
-    return section("Values", {
-        row.value(ID::transpose, "Transpose", "transpose", {.dragStrategy = linearDrag()}),
-        row.value(ID::gain, "Gain", "gain"),
-        numericInputControllerType(row.value(ID::tempo, "Tempo", "tempo", {.boxWidth = BoxSize::wide}), NumericInputControllerType::originalTempo),
-        row.value(ID::velocity, "Velocity", "velocity"),
-        new SwitchableValuePropertyView(row.parameter(ID::delayUnit), row.parameter(ID::delay), row.controller, "delay", {.selectionParameterAccessibilityLabel = "Delay Unit", .parameterAccessibilityLabel = "Delay"}),
-        new NotePropertyView("Root Note", row.parameter(ID::rootNote), row.controller, "rootNote"),
-        noteRangeLink(row),
-        new TimeSignaturePropertyView("Time Signature", row.parameter(ID::beatsPerBar), row.parameter(ID::beatUnit), row.controller, "timeSignature", "numerator", "denominator"),
-        enabledWith(row.parameter(ID::probability), row.scrubber(ID::probability, "Probability", "probability")),
-        enabledWith(row.parameter(ID::rangeLow), new LowHighValuePropertyView("Range", row.parameter(ID::rangeLow), row.parameter(ID::rangeHigh), row.controller, "rangeLow", "rangeHigh")),
-    });
+    return section(
+        "Values",
+        {
+            row.value(ID::transpose, "Transpose", "transpose", {.dragStrategy = linearDrag()}),
+            row.value(ID::gain, "Gain", "gain"),
+            numericInputControllerType(row.value(ID::tempo, "Tempo", "tempo", {.boxWidth = BoxSize::wide}),
+                                       NumericInputControllerType::originalTempo),
+            row.value(ID::velocity, "Velocity", "velocity"),
+            new SwitchableValuePropertyView(
+                row.parameter(ID::delayUnit), row.parameter(ID::delay), row.controller, "delay",
+                {.selectionParameterAccessibilityLabel = "Delay Unit", .parameterAccessibilityLabel = "Delay"}),
+            new NotePropertyView("Root Note", row.parameter(ID::rootNote), row.controller, "rootNote"),
+            noteRangeLink(row),
+            new TimeSignaturePropertyView("Time Signature", row.parameter(ID::beatsPerBar), row.parameter(ID::beatUnit),
+                                          row.controller, "timeSignature", "numerator", "denominator"),
+            enabledWith(row.parameter(ID::probability), row.scrubber(ID::probability, "Probability", "probability")),
+            enabledWith(row.parameter(ID::rangeLow),
+                        new LowHighValuePropertyView("Range", row.parameter(ID::rangeLow), row.parameter(ID::rangeHigh),
+                                                     row.controller, "rangeLow", "rangeHigh")),
+        });
 }
 
 QWidget* choiceSection(const ParameterRows& row) {
-    return section("Choices", {
-        row.menu(ID::quantize, "Quantize", "quantize"),
-        row.menu(ID::output, "Output", "output", false),
-        row.scrubbableMenu(ID::decay, "Decay", "decay"),
-        enabledWith(row.parameter(ID::direction), new SegmentedPropertyView({"Up", "Down", "Both"}, row.parameter(ID::direction), row.controller, "direction")),
-        row.color(ID::color, "Color", "color", std::make_shared<ColorPicker>(), {.canResetColor = true}),
-        row.icon(ID::icon, "Icon", "icon", std::make_shared<IconPicker>()),
-    });
+    return section("Choices",
+                   {
+                       row.menu(ID::quantize, "Quantize", "quantize"),
+                       row.menu(ID::output, "Output", "output", false),
+                       row.scrubbableMenu(ID::decay, "Decay", "decay"),
+                       enabledWith(row.parameter(ID::direction),
+                                   new SegmentedPropertyView({"Up", "Down", "Both"}, row.parameter(ID::direction),
+                                                             row.controller, "direction")),
+                       row.color(ID::color, "Color", "color", std::make_shared<ColorPicker>(), {.canResetColor = true}),
+                       row.icon(ID::icon, "Icon", "icon", std::make_shared<IconPicker>()),
+                   });
 }
 
 QWidget* clockSection(const ParameterRows& row) {
     const SegmentedValue endless(FourFourConverter().lengthParts(endlessLength(), WClock::Clock1111));
-    return section("Clocks", {
-        row.clock(ID::position, "Position", "position", {.accessibilityDisabledHint = "The item is locked"}),
-        row.clock(ID::length, "Length", "length", {.isLength = true}),
-        row.clock(ID::repeatLength, "Repeat", "repeat", {.numClockFields = 2, .singleLineLayout = true, .infinityClockValue = endless, .isLength = true}),
-        row.clock(ID::marker, "Marker", "marker", {.boolParameterToDisplayProjectStart = row.parameter(ID::markerIsAtProjectStart), .numClockFields = 2, .singleLineLayout = true}),
-        row.toggle(ID::markerIsAtProjectStart, "Marker at Project Start", "markerAtStart"),
-    });
+    return section(
+        "Clocks",
+        {
+            row.clock(ID::position, "Position", "position", {.accessibilityDisabledHint = "The item is locked"}),
+            row.clock(ID::length, "Length", "length", {.isLength = true}),
+            row.clock(ID::repeatLength, "Repeat", "repeat",
+                      {.numClockFields = 2, .singleLineLayout = true, .infinityClockValue = endless, .isLength = true}),
+            row.clock(ID::marker, "Marker", "marker",
+                      {.boolParameterToDisplayProjectStart = row.parameter(ID::markerIsAtProjectStart),
+                       .numClockFields = 2,
+                       .singleLineLayout = true}),
+            row.toggle(ID::markerIsAtProjectStart, "Marker at Project Start", "markerAtStart"),
+        });
 }
 
 QWidget* actionSection(const ParameterRows& row) {
-    return section("Actions", {
-        row.button(ID::resetGain, "Gain", "resetGain"),
-        new LeftRightActionsPropertyView("Tempo", {"÷ 2", row.parameter(ID::halveTempo), "Halve Tempo", "halveTempo"}, {"× 2", row.parameter(ID::doubleTempo), "Double Tempo", "doubleTempo"}, row.controller),
-        WorkInProgressMarkViewModifier()(row.button(ID::moveMarker, std::nullopt, "moveMarker", {.systemImageName = "chevron-right"})),
-    });
+    return section("Actions",
+                   {
+                       row.button(ID::resetGain, "Gain", "resetGain"),
+                       new LeftRightActionsPropertyView(
+                           "Tempo", {"÷ 2", row.parameter(ID::halveTempo), "Halve Tempo", "halveTempo"},
+                           {"× 2", row.parameter(ID::doubleTempo), "Double Tempo", "doubleTempo"}, row.controller),
+                       WorkInProgressMarkViewModifier()(row.button(ID::moveMarker, std::nullopt, "moveMarker",
+                                                                   {.systemImageName = "chevron-right"})),
+                   });
 }
 
 QWidget* column(const std::string& title, const ParameterRows& row) {
@@ -146,7 +170,8 @@ GalleryWindow::GalleryWindow() : HostWindow("Gallery") {
     };
     const auto rowsOver = [&](std::vector<std::size_t> selection, bool isEditable) {
         ParameterComponentsBuilder builder;
-        builder.build<ID>(std::make_shared<GalleryInteractor>(document, std::move(selection), isEditable, converter), options);
+        builder.build<ID>(std::make_shared<GalleryInteractor>(document, std::move(selection), isEditable, converter),
+                          options);
         builder.controller()->update();
         return ParameterRows(builder.viewModel(), builder.controller());
     };

@@ -24,7 +24,8 @@ HostWindow::HostWindow(const std::string& title) : editMenu_(menuBar()->addMenu(
     statusBar()->setContentsMargins(8, 0, 8, 0);
     statusBar()->addWidget(quickHelp_, 1);
     statusBar()->addPermanentWidget(valueDisplay_);
-    quickHelpObserver_ = observeQuickHelp([this](const std::string& text) { quickHelp_->setText(text.empty() ? defaultQuickHelp_ : text); });
+    quickHelpObserver_ = observeQuickHelp(
+        [this](const std::string& text) { quickHelp_->setText(text.empty() ? defaultQuickHelp_ : text); });
 }
 
 // The content goes first, while the displays that it may still write to are there.

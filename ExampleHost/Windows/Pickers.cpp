@@ -67,7 +67,7 @@ private:
 QGridLayout* tileGrid(const std::vector<Tile*>& tiles, int spacing) {
     auto* grid = new QGridLayout(new QWidget);
     grid->setSpacing(spacing);
-    for (int position = 0; Tile* tile : tiles) {
+    for (int position = 0; Tile * tile : tiles) {
         grid->addWidget(tile, position / columns, position % columns);
         ++position;
     }
@@ -143,11 +143,13 @@ std::string IconPicker::accessibilityName() const {
 QWidget* IconPicker::iconPickerView() {
     std::vector<Tile*> tiles;
     for (const TrackIcon& icon : trackIcons) {
-        tiles.push_back(new Tile(icon.name, std::ssize(tiles), parameter_, controller_, [icon](QPainter& painter, QRect rect) {
-            const QPoint center = rect.center();
-            drawGlyph(painter, icon.glyph, QRect(center.x() - 32, center.y() - 48, 64, 64), Color::primary());
-            drawCaption(painter, rect.adjusted(0, rect.height() / 2 + 28, 0, 0), icon.name, Qt::AlignHCenter | Qt::AlignTop);
-        }));
+        tiles.push_back(
+            new Tile(icon.name, std::ssize(tiles), parameter_, controller_, [icon](QPainter& painter, QRect rect) {
+                const QPoint center = rect.center();
+                drawGlyph(painter, icon.glyph, QRect(center.x() - 32, center.y() - 48, 64, 64), Color::primary());
+                drawCaption(painter, rect.adjusted(0, rect.height() / 2 + 28, 0, 0), icon.name,
+                            Qt::AlignHCenter | Qt::AlignTop);
+            }));
     }
     return tileGrid(tiles, 8)->parentWidget();
 }
