@@ -38,6 +38,8 @@ Selection fitted(Selection selection, const Song& song) {
     keepExisting(selection.cells, song.cells);
     if (selection.regions.empty())
         selection.take = 0;
+    if (selection.cells.empty() && selection.isInGrid())
+        selection.focus = Focus::cells;
     if (!selection.regions.empty() || !selection.cells.empty())
         selection.tracks.clear();
     addTracksOf(selection.regions, song.regions, selection.tracks);

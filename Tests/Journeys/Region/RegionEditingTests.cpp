@@ -1,0 +1,102 @@
+#include "Journeys/SongJourney.h"
+#include "ParameterHandling/Views/MixedValueView.h"
+
+namespace zq::test {
+namespace {
+
+using namespace example;
+
+struct RegionEditing : SongJourney {
+    RegionEditing() : SongJourney("region") { toggle("General"); }
+
+    const Region& region(const char* name) const { return *findByID(song().regions, song().idOf(name)); }
+
+    Names positionFields() const {
+        Names fields;
+        for (const char* field : {"Bar", "Beat", "Division", "Tick"})
+            fields.push_back(accessibleValue(find(row("position"), field)));
+        return fields;
+    }
+};
+
+TEST_F(RegionEditing, ADragOfGainIsOneUndoStep) {
+    EXPECT_EQ(valueOf("gain"), "6.0 dB");
+    Drag(row("gain"), controlOf("gain")).by(0, -20, 500).by(0, -20, 500);
+    EXPECT_EQ(valueOf("gain"), "7.0 dB");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(valueOf("gain"), "6.0 dB");
+    EXPECT_FALSE(window().history()->stack().canUndo());
+}
+
+TEST_F(RegionEditing, OriginalTempoDoesNotDragButDoubles) {
+    drag("originalTempo", 10);
+    EXPECT_EQ(region("Gtr").originalTempo, 120'0000);
+    click(row("originalTempo"), controlOf("originalTempo"));
+    click(find(openPopup(), "× 2"));
+    openPopup().close();
+    settle();
+    EXPECT_EQ(valueOf("originalTempo"), "240.00 beats per minute");
+}
+
+TEST_F(RegionEditing, LockingGreysThePosition) {
+    toggle("Details");
+    EXPECT_EQ(rowsOf("Details"), (Names{"Position", "Length", "Lock Time Position"}));
+    click(row("lock"), controlOf("lock"));
+    EXPECT_FALSE(find(row("position"), "Bar").isEnabled());
+    EXPECT_TRUE(find(row("length"), "Bars").isEnabled());
+}
+
+TEST_F(RegionEditing, AMixedSelectionShowsWhatItsRegionsShare) {
+    addToSelection("Keys");
+    EXPECT_EQ(bar().label(), "2 Regions");
+    EXPECT_EQ(sections(), (Names{"General:", "Quantize:", "Details"}));
+    EXPECT_EQ(rowsOf("General"), (Names{"Name", "Color", "Mute", "Loop", "Transpose", "Delay"}));
+    EXPECT_THAT(valueOf("transpose"), testing::StartsWith(MixedValueView::accessibilityText()));
+
+    drag("transpose", 3);
+    click(row("mute"), controlOf("mute"));
+    EXPECT_EQ(region("Gtr").transpose, 3);
+    EXPECT_EQ(region("Keys").transpose, -9);
+    EXPECT_TRUE(region("Gtr").muted && region("Keys").muted);
+}
+
+TEST_F(RegionEditing, AMixedPositionShowsTheDistanceWhileItIsDragged) {
+    addToSelection("Keys");
+    toggle("Details");
+    const Names marks(4, MixedValueView::accessibilityText());
+    EXPECT_EQ(positionFields(), marks);
+
+    Drag bars(find(row("position"), "Bar"));
+    bars.by(0, -5, 500);
+    EXPECT_EQ(positionFields(), (Names{"+1", "0", "0", "0"}));
+    bars.release();
+    EXPECT_EQ(positionFields(), marks);
+    EXPECT_EQ(region("Gtr").position, ticksPerBar);
+    EXPECT_EQ(region("Keys").position, 2 * ticksPerBar);
+}
+
+TEST_F(RegionEditing, EachKindShowsItsOwnRows) {
+    EXPECT_EQ(rowsOf("General"), (Names{"Name", "Color", "Mute", "Loop", "Gain", "Transpose", "Fine Tune", "Delay", "Reverse", "Speed", "Ondra & Follow", "Original Tempo"}));
+
+    select("Room");
+    for (const char* title : {"Fade Start", "Fade End", "Spatial Playback"})
+        toggle(title);
+    EXPECT_THAT(rowsOf("General"), testing::Contains("Follow Tempo"));
+    EXPECT_EQ(rowsOf("Fade Start"), (Names{"Style", "Time", "Curve"}));
+    EXPECT_EQ(rowsOf("Fade End"), (Names{"Style", "Time", "Type", "Curve"}));
+    EXPECT_EQ(rowsOf("Spatial Playback"), (Names{"Format", "Voice Isolation", "Mode", "Ambience Removal"}));
+
+    select("Pad");
+    EXPECT_EQ(rowsOf("Quantize"), (Names{"Quantize", "Q-Swing", "Q-Strength", "Q-Range", "Q-AntiFlam", "Q-Velocity", "Q-Length", "Q-Algorithm"}));
+
+    select("Steps");
+    EXPECT_EQ(rowsOf("General"), (Names{"Name", "Color", "Mute", "Loop", "Velocity Offset", "Transpose", "Delay", "Pitch Source", "Dynamics", "Gate Time"}));
+
+    select("Verse Take 2");
+    EXPECT_EQ(sections(), (Names{"General:", "Quantize:", "Fade Start:", "Fade End:"}));
+    drag("fineTune", 7);
+    EXPECT_EQ(region("Verse").takes.at(1).fineTune, 7);
+}
+
+} // namespace
+} // namespace zq::test

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ExampleHost/Windows/Scenes.h"
+#include "ExampleHost/Windows/Song/SongWindow.h"
+#include "Inspectors/Framework/Views/CollapsibleSection.h"
+#include "PropertyViews/PropertyRow.h"
+#include "Support/Widgets.h"
+
+#include <gmock/gmock.h>
+
+namespace zq::test {
+
+/// Opens the song window on a scene, and reads its inspector as a user would.
+class SongJourney : public testing::Test {
+protected:
+    using Names = std::vector<std::string>;
+
+    explicit SongJourney(std::string_view scene) : window_(example::openScene(scene)) { settle(); }
+
+    example::SongWindow& window() const { return static_cast<example::SongWindow&>(*window_); }
+    const example::Song& song() const { return window().document().song(); }
+    const InspectorHierarchyViewModel& bar() const { return *window().inspectors().container()->hierarchyViewModel(); }
+
+    /// Clicks a track, region or cell.
+    void select(const std::string& name) const { click(tile(name)); }
+    void addToSelection(const std::string& name) const { click(tile(name), {}, Qt::ControlModifier); }
+
+    /// The row or header in the inspector with this identifier or name.
+    QWidget& row(const std::string& name) const { return find(pane(), name); }
+    std::string valueOf(const std::string& name) const { return accessibleValue(row(name)); }
+    /// The middle of the row's control.
+    QPoint controlOf(const std::string& name) const { return find<PropertyRow>(pane(), name).controlRect().center(); }
+
+    /// Drags a value slowly; upwards is positive.
+    void drag(const std::string& name, int steps) const {
+        Drag(row(name), controlOf(name)).by(0, -4 * steps, 1000);
+    }
+
+    /// Opens a section that is closed, or closes it.
+    void toggle(const std::string& title) const { click(header(section(title))); }
+
+    Names levels() const {
+        Names names;
+        for (const InspectorIdentifier& level : bar().levels())
+            names.push_back(level.name + (std::ssize(names) == bar().selectedLevel() ? "*" : ""));
+        return names;
+    }
+
+    /// The titles, top to bottom. That of an open section ends in ":".
+    Names sections() const {
+        Names titles;
+        for (CollapsibleSection* view : showing<CollapsibleSection>(pane()))
+            titles.push_back(accessibleName(header(*view)) + (view->section().isExpanded() ? ":" : ""));
+        return titles;
+    }
+
+    Names rowsOf(const std::string& title) const {
+        Names labels;
+        for (const PropertyRow* view : showing<PropertyRow>(section(title)))
+            labels.push_back(view->label());
+        return labels;
+    }
+
+private:
+    QWidget& pane() const { return find(window(), "inspectorPane"); }
+
+    QWidget& tile(const std::string& name) const {
+        QWidget* inArrangement = findShowing(find(window(), "Arrangement"), name);
+        return inArrangement ? *inArrangement : find(find(window(), "Cells"), name);
+    }
+
+    static QWidget& header(CollapsibleSection& section) { return *showing<QAbstractButton>(section).at(0); }
+
+    CollapsibleSection& section(const std::string& title) const {
+        for (CollapsibleSection* view : showing<CollapsibleSection>(pane())) {
+            if (accessibleName(header(*view)) == title)
+                return *view;
+        }
+        throw std::runtime_error("No section is showing as \"" + title + "\"");
+    }
+
+    template <class Widget>
+    static std::vector<Widget*> showing(QWidget& root) {
+        std::vector<Widget*> found;
+        for (QWidget* child : root.findChildren<QWidget*>()) {
+            if (auto* widget = dynamic_cast<Widget*>(child); widget && widget->isVisible())
+                found.push_back(widget);
+        }
+        std::ranges::stable_sort(found, {}, [&](const Widget* widget) { return widget->mapTo(&root, QPoint()).y(); });
+        return found;
+    }
+
+    std::unique_ptr<example::HostWindow> window_;
+};
+
+} // namespace zq::test
