@@ -32,9 +32,7 @@ protected:
     QPoint controlOf(const std::string& name) const { return find<PropertyRow>(pane(), name).controlRect().center(); }
 
     /// Drags a value slowly; upwards is positive.
-    void drag(const std::string& name, int steps) const {
-        Drag(row(name), controlOf(name)).by(0, -4 * steps, 1000);
-    }
+    void drag(const std::string& name, int steps) const { Drag(row(name), controlOf(name)).by(0, -4 * steps, 1000); }
 
     /// Opens a section that is closed, or closes it.
     void toggle(const std::string& title) const { click(header(section(title))); }

@@ -33,7 +33,7 @@ void RegionInspectorInteractor::update() {
 }
 
 void RegionInspectorInteractor::enableUpdates() {
-    const auto self = std::static_pointer_cast<RegionInspectorInteractor>(shared_from_this());
+    const auto self = std::static_pointer_cast<RegionInspectorInteractor>(weak_from_this().lock());
     multiRegionManagerResources_.setRegionManagerMessageCollectorDelegate(self);
     DefaultParameterStore::enableUpdates();
 }

@@ -76,7 +76,8 @@ TEST_F(RegionEditing, AMixedPositionShowsTheDistanceWhileItIsDragged) {
 }
 
 TEST_F(RegionEditing, EachKindShowsItsOwnRows) {
-    EXPECT_EQ(rowsOf("General"), (Names{"Name", "Color", "Mute", "Loop", "Gain", "Transpose", "Fine Tune", "Delay", "Reverse", "Speed", "Ondra & Follow", "Original Tempo"}));
+    EXPECT_EQ(rowsOf("General"), (Names{"Name", "Color", "Mute", "Loop", "Gain", "Transpose", "Fine Tune", "Delay",
+                                        "Reverse", "Speed", "Ondra & Follow", "Original Tempo"}));
 
     select("Room");
     for (const char* title : {"Fade Start", "Fade End", "Spatial Playback"})
@@ -87,10 +88,12 @@ TEST_F(RegionEditing, EachKindShowsItsOwnRows) {
     EXPECT_EQ(rowsOf("Spatial Playback"), (Names{"Format", "Voice Isolation", "Mode", "Ambience Removal"}));
 
     select("Pad");
-    EXPECT_EQ(rowsOf("Quantize"), (Names{"Quantize", "Q-Swing", "Q-Strength", "Q-Range", "Q-AntiFlam", "Q-Velocity", "Q-Length", "Q-Algorithm"}));
+    EXPECT_EQ(rowsOf("Quantize"), (Names{"Quantize", "Q-Swing", "Q-Strength", "Q-Range", "Q-AntiFlam", "Q-Velocity",
+                                         "Q-Length", "Q-Algorithm"}));
 
     select("Steps");
-    EXPECT_EQ(rowsOf("General"), (Names{"Name", "Color", "Mute", "Loop", "Velocity Offset", "Transpose", "Delay", "Pitch Source", "Dynamics", "Gate Time"}));
+    EXPECT_EQ(rowsOf("General"), (Names{"Name", "Color", "Mute", "Loop", "Velocity Offset", "Transpose", "Delay",
+                                        "Pitch Source", "Dynamics", "Gate Time"}));
 
     select("Verse Take 2");
     EXPECT_EQ(sections(), (Names{"General:", "Quantize:", "Fade Start:", "Fade End:"}));
