@@ -34,9 +34,14 @@ public:
         return part.isNull() || whole.isNull() ? whole : part.translated(whole.topLeft());
     }
 
-    int childCount() const override { return isCombined() ? 0 : QAccessibleWidget::childCount(); }
+    int childCount() const override { return innerCount() + static_cast<int>(openPopups().size()); }
     QAccessibleInterface* child(int index) const override {
-        return isCombined() ? nullptr : QAccessibleWidget::child(index);
+        return index < innerCount() ? QAccessibleWidget::child(index)
+                                    : QAccessible::queryAccessibleInterface(openPopups().value(index - innerCount()));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto popup = child ? openPopups().indexOf(child->object()) : -1;
+        return popup < 0 ? QAccessibleWidget::indexOfChild(child) : innerCount() + static_cast<int>(popup);
     }
 
     QStringList actionNames() const override {
@@ -82,6 +87,17 @@ private:
     // Null while the widget is being destroyed.
     AccessibleElement* element() const { return dynamic_cast<AccessibleElement*>(object()); }
     bool isCombined() const { return element() && element()->combinesChildren(); }
+    int innerCount() const { return isCombined() ? 0 : QAccessibleWidget::childCount(); }
+    /// Qt lists a popup neither among the application's windows nor among its parent's children.
+    QObjectList openPopups() const {
+        QObjectList popups;
+        for (QObject* child : object()->children()) {
+            const auto* popup = qobject_cast<QWidget*>(child);
+            if (popup && popup->windowType() == Qt::Popup && popup->isVisible())
+                popups.append(child);
+        }
+        return popups;
+    }
     QString value() const { return element() ? qString(element()->accessibleValue()) : QString(); }
     std::vector<AccessibleAction> actions() const {
         return element() && widget()->isEnabled() ? element()->accessibleActions() : std::vector<AccessibleAction>();

@@ -50,6 +50,10 @@ TEST_F(ValueJourney, ATempoIsDoubledAndThenTyped) {
 TEST_F(ValueJourney, TheKeyboardAloneReachesEveryKeyOfTheKeypadAndComesBack) {
     control("gain").setFocus();
     press(Qt::Key_Space);
+    const QAccessibleInterface* row = QAccessible::queryAccessibleInterface(&control("gain"));
+    ASSERT_EQ(row->childCount(), 1);
+    EXPECT_EQ(row->child(0)->object(), &openPopup());
+
     const QWidget* display = openPopup().focusWidget();
     int stops = 0;
     do {
