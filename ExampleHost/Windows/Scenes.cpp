@@ -1,6 +1,7 @@
 #include "ExampleHost/Windows/Scenes.h"
 
 #include "ExampleHost/Windows/GalleryWindow.h"
+#include "ExampleHost/Windows/MIDILearn/MIDILearnWindow.h"
 #include "ExampleHost/Windows/Song/SongWindow.h"
 
 namespace zq::example {
@@ -43,6 +44,8 @@ const std::vector<Scene>& scenes() {
         // Chords
 
         // MIDI learn
+        {"midi-learn", "a mixer, a controller and the MIDI-learn panel", open<MIDILearnWindow, &MIDILearnWindow::showPanel>},
+        {"midi-learn-debug", "the same, with the raw settings of the assignment", open<MIDILearnWindow, &MIDILearnWindow::showDebugPanel>},
 
         // Stem separation
 

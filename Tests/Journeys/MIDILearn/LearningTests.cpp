@@ -1,0 +1,213 @@
+#include "ExampleHost/Adapters/MIDILearn/ControlSurfaceFactory.h"
+#include "Journeys/MIDILearn/MIDILearnJourney.h"
+#include "MIDILearn/Engine/MIDILearnController.h"
+#include "MIDILearn/Engine/MIDILearnNavigation.h"
+#include "MIDILearn/ProductionMIDILearnFactory.h"
+
+#include <QMenu>
+#include <QTextDocumentFragment>
+
+namespace zq::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string noAssignments = "No assignments. Start learning\nto create an assignment.";
+
+using Learning = MIDILearnJourney;
+
+TEST_F(Learning, TheFirstAssignmentWorksAndSurvivesClosingThePanel) {
+    EXPECT_EQ(panel().size(), QSize(340, 185));
+    EXPECT_THAT(texts(), AllOf(Contains("Learn MIDI"), Contains(noAssignments)));
+    EXPECT_FALSE(findShowing(panel(), "learnBorder"));
+
+    EXPECT_EQ(accessibleName(find(panel(), "learnButton")), "Start Learning");
+    tap("learnButton");
+    EXPECT_EQ(accessibleName(find(panel(), "learnButton")), "Stop Learning");
+    EXPECT_TRUE(findShowing(panel(), "learnBorder"));
+    const QImage before = panel().grab().toImage();
+    queue.advance(200ms);
+    EXPECT_NE(panel().grab().toImage(), before) << "The border pulses";
+
+    touch("Keys.Volume");
+    EXPECT_THAT(rows(), ElementsAre(AllOf(HasSubstr("Volume"), HasSubstr("Move a MIDI control"))));
+    turn("knob");
+    EXPECT_THAT(rows(), ElementsAre(AllOf(HasSubstr("Volume"), HasSubstr("CC 74"))));
+    EXPECT_EQ(reading("Keys.Volume"), "0.0 dB");
+
+    tap("learnButton");
+    turn("knob", Qt::Key_End);
+    EXPECT_EQ(reading("Keys.Volume"), "6.0 dB");
+
+    panel().close();
+    turn("knob", Qt::Key_Home);
+    EXPECT_EQ(reading("Keys.Volume"), "-60.0 dB");
+    tap("showLearnPanel");
+    EXPECT_THAT(rows(), ElementsAre(AllOf(HasSubstr("Volume"), HasSubstr("CC 74"))));
+}
+
+TEST_F(Learning, EditingTheValuePageChangesWhatTheKnobDoes) {
+    learn({"Keys.Volume"});
+    openRow(0);
+    EXPECT_THAT(texts(), Contains("Edit Assignment"));
+    EXPECT_TRUE(window().surface().isLearningPaused);
+
+    tap("Value");
+    EXPECT_THAT(texts(), Contains("The values of CC 74 (0 to 127) are scaled onto the Range."));
+    tap("low value");
+    type("-12");
+    press(Qt::Key_Return);
+    turn("knob", Qt::Key_Home);
+    EXPECT_EQ(reading("Keys.Volume"), "-12.0 dB");
+
+    pick("behavior", {"Relative (Encoder Knob)"});
+    QWidget& format = find(panel(), "format");
+    click(format, {format.width() - 14, format.height() / 2});
+    EXPECT_THAT(menuTitles(dynamic_cast<QMenu&>(openPopup())),
+                ElementsAre("Two's Complement", "One's Complement", "Sign-Magnitude"));
+    press(Qt::Key_Escape);
+
+    pick("behavior", {"Toggle (Button)"});
+    pick("orvidBehavior", {"Increment"});
+    for (const char* shown : {"low value", "incrementBy", "keyRepeat", "wrapAround"})
+        EXPECT_TRUE(findShowing(panel(), shown)) << shown;
+    turn("knob", Qt::Key_End);
+    EXPECT_EQ(reading("Keys.Volume"), "-11.9 dB");
+
+    tap("backButton");
+    EXPECT_TRUE(window().surface().isLearningPaused);
+    tap("backButton");
+    EXPECT_FALSE(window().surface().isLearningPaused);
+}
+
+TEST_F(Learning, TheMoreMenuLearnsShortcutsAndDeletesByScope) {
+    learn({"Keys.Volume"});
+    pick("moreMenu", {"Prefer Focused Track Mode for New Assignments"});
+    learn({"Keys.Pan"});
+    pick("moreMenu", {"Create Assignment to Keyboard Shortcut", "Select Next Track"});
+    tap("button");
+    tap("learnButton");
+    EXPECT_THAT(rows(), ElementsAre(AllOf(HasSubstr("Select Next Track"), HasSubstr("CC 80")),
+                                    AllOf(HasSubstr("Channel Strip"), HasSubstr("Pan")), HasSubstr("Volume")));
+    tap("button");
+    EXPECT_TRUE(accessibleState(find(window(), "Bass")).checked);
+
+    const auto confirm = [&] {
+        click(find(find(panel(), "alert"), "Delete"));
+        wait();
+    };
+    pick("moreMenu", {"Delete All Project Assignments"});
+    confirm();
+    EXPECT_THAT(rows(), ElementsAre(HasSubstr("Select Next Track"), HasSubstr("Volume")));
+    pick("moreMenu", {"Delete All Assignments"});
+    confirm();
+    EXPECT_THAT(rows(), IsEmpty());
+    EXPECT_THAT(texts(), Contains(noAssignments));
+}
+
+TEST_F(Learning, AnyMIDIPortMendsAnAssignmentWhosePortIsUnplugged) {
+    learn({"Keys.Volume"});
+    tap("plug1");
+    EXPECT_TRUE(accessibleState(row(0)).selected);
+    EXPECT_EQ(row(0).accessibleDescription(), "inactive assignment");
+    turn("knob", Qt::Key_End);
+    EXPECT_EQ(reading("Keys.Volume"), "0.0 dB");
+
+    openRow(0);
+    QWidget& control = find(panel(), "midiDeviceControl");
+    EXPECT_THAT(accessibleName(control) + accessibleValue(control), HasSubstr("⚠️ (Studio Keys)"));
+    tap("midiDeviceControl");
+    pick("port", {"Any MIDI Port"});
+    tap("backButton");
+    tap("backButton");
+    EXPECT_EQ(row(0).accessibleDescription(), "");
+
+    turn("sendsOn", Qt::Key_Down);
+    turn("knob", Qt::Key_Home);
+    EXPECT_EQ(reading("Keys.Volume"), "-60.0 dB");
+}
+
+TEST_F(Learning, AParametersNameIsOnlyEverText) {
+    const std::string name = R"(<a href="x">y</a> & %@)";
+    learn({"Keys.Volume"});
+    window().surface().mixer.document.edit("Rename", [&](auto& strips) {
+        strips.front().parameters.at(example::MixerParameterID::volume).name = name;
+    });
+    window().surface().assignments.settingsDidChange.send();
+    wait();
+    EXPECT_THAT(rows(), ElementsAre(HasSubstr(name)));
+
+    openRow(0);
+    tap("MIDI Feedback");
+    const QString markup = find<QLabel>(panel(), "helpFooter").text();
+    EXPECT_THAT(QTextDocumentFragment::fromHtml(markup).toPlainText().toStdString(), HasSubstr("when the " + name + " value"));
+    EXPECT_EQ(markup.count("<a "), 1);
+}
+
+TEST(LearningFlood, TheListIsRebuiltNoMoreOftenThanTheThrottleAllows) {
+    ManualQueue queue;
+    const auto surface = std::make_shared<example::ControlSurface>(std::make_shared<example::UndoHistory>());
+    int rebuilds = 0;
+    ProductionMIDILearnFactory factory({.controlSurfaceFactory = std::make_shared<example::ControlSurfaceFactory>(surface),
+                                        .isLearningDidChange = [&](bool) { ++rebuilds; }});
+    EXPECT_FALSE(factory.controller());
+    std::unique_ptr<QWidget> panel(factory.midiLearnPanelView(std::make_shared<MIDILearnNavigationBarUpdateTrigger>()));
+    factory.controller()->panelDidOpen();
+    showWindow(*panel);
+
+    surface->assignments.learnNew();
+    for (const int number : {1, 2}) {
+        surface->receive({1, {.number = number}, 0});
+        surface->touch(0, example::MixerParameterID::volume);
+    }
+    surface->assignments.stopLearning();
+    queue.advance(1s);
+    settle();
+    const QPointer<QWidget> changing = &find(*panel, "controlRow_0");
+    const QPointer<QWidget> unchanged = &find(*panel, "controlRow_1");
+
+    rebuilds = 0;
+    const Uuid id = surface->assignments.all().front().id;
+    for (int callback = 1; callback <= 10'000; ++callback) {
+        surface->assignments.nameControl(id, std::to_string(callback));
+        if (callback % 10 == 0)
+            queue.advance(1ms);
+        if (callback % 100 == 0)
+            settle();
+    }
+    EXPECT_THAT(rebuilds, AllOf(testing::Ge(19), testing::Le(21)));
+    queue.advance(50ms);
+    settle();
+    EXPECT_EQ(&find(*panel, "controlRow_0"), changing);
+    EXPECT_EQ(&find(*panel, "controlRow_1"), unchanged);
+    EXPECT_THAT(accessibleName(find(*panel, "controlRow_0")), HasSubstr("10000"));
+
+    panel.reset();
+    EXPECT_FALSE(factory.controller());
+}
+
+struct LearningWithDebugInfo : MIDILearnJourney {
+    LearningWithDebugInfo() : MIDILearnJourney("midi-learn-debug") {}
+};
+
+TEST_F(LearningWithDebugInfo, TheRawSettingsAndTheOpenPageFollowTheHost) {
+    learn({"Keys.Cutoff"});
+    openRow(0);
+    EXPECT_THAT(texts(), AllOf(Contains("B0 4A Lo7"), Contains("Scaled"), Contains("0/127/false")));
+    tap("Value");
+    pick("behavior", {"Relative (Encoder Knob)"});
+    EXPECT_THAT(texts(), AllOf(Contains("Relative"), Contains("Two's Complement")));
+
+    EXPECT_TRUE(findShowing(panel(), "low value"));
+    window().surface().mixer.focus(2);
+    wait();
+    EXPECT_FALSE(findShowing(panel(), "low value")) << "That track has no filter";
+}
+
+} // namespace
+} // namespace zq::test
