@@ -44,8 +44,10 @@ const std::vector<Scene>& scenes() {
         // Chords
 
         // MIDI learn
-        {"midi-learn", "a mixer, a controller and the MIDI-learn panel", open<MIDILearnWindow, &MIDILearnWindow::showPanel>},
-        {"midi-learn-debug", "the same, with the raw settings of the assignment", open<MIDILearnWindow, &MIDILearnWindow::showDebugPanel>},
+        {"midi-learn", "a mixer, a controller and the MIDI-learn panel",
+         open<MIDILearnWindow, &MIDILearnWindow::showPanel>},
+        {"midi-learn-debug", "the same, with the raw settings of the assignment",
+         open<MIDILearnWindow, &MIDILearnWindow::showDebugPanel>},
 
         // Stem separation
 

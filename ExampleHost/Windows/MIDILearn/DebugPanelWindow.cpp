@@ -31,12 +31,14 @@ DebugPanelWindow::DebugPanelWindow(const QRect& contentRect, const std::shared_p
         .sendDebugInfo = true,
         .initialAvailableHeight = static_cast<double>(screen()->availableGeometry().height()),
     });
-    QWidget* panel = factory.midiLearnPanelView(std::make_shared<MIDILearnNavigationBarUpdateTrigger>(), [this] { close(); });
+    QWidget* panel =
+        factory.midiLearnPanelView(std::make_shared<MIDILearnNavigationBarUpdateTrigger>(), [this] { close(); });
     controller_ = factory.controller();
 
     auto* details = new MIDILearnDebugPanelAssignmentDetailsView(host->recentAssignments());
     details->setMinimumWidth(scaled(290, *this));
-    setContent(hStack({{panel, 0, Qt::AlignTop}, vStack({selection, details, spacer()}, {.padding = 12})}, {.spacing = 0}));
+    setContent(
+        hStack({{panel, 0, Qt::AlignTop}, vStack({selection, details, spacer()}, {.padding = 12})}, {.spacing = 0}));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     updatePageOn(surface->portsDidChange, &PageDelegate::midiInputPortsDidChange);

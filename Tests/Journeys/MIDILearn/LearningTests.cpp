@@ -135,9 +135,8 @@ TEST_F(Learning, AnyMIDIPortMendsAnAssignmentWhosePortIsUnplugged) {
 TEST_F(Learning, AParametersNameIsOnlyEverText) {
     const std::string name = R"(<a href="x">y</a> & %@)";
     learn({"Keys.Volume"});
-    window().surface().mixer.document.edit("Rename", [&](auto& strips) {
-        strips.front().parameters.at(example::MixerParameterID::volume).name = name;
-    });
+    window().surface().mixer.document.edit(
+        "Rename", [&](auto& strips) { strips.front().parameters.at(example::MixerParameterID::volume).name = name; });
     window().surface().assignments.settingsDidChange.send();
     wait();
     EXPECT_THAT(rows(), ElementsAre(HasSubstr(name)));
@@ -145,7 +144,8 @@ TEST_F(Learning, AParametersNameIsOnlyEverText) {
     openRow(0);
     tap("MIDI Feedback");
     const QString markup = find<QLabel>(panel(), "helpFooter").text();
-    EXPECT_THAT(QTextDocumentFragment::fromHtml(markup).toPlainText().toStdString(), HasSubstr("when the " + name + " value"));
+    EXPECT_THAT(QTextDocumentFragment::fromHtml(markup).toPlainText().toStdString(),
+                HasSubstr("when the " + name + " value"));
     EXPECT_EQ(markup.count("<a "), 1);
 }
 
@@ -153,8 +153,9 @@ TEST(LearningFlood, TheListIsRebuiltNoMoreOftenThanTheThrottleAllows) {
     ManualQueue queue;
     const auto surface = std::make_shared<example::ControlSurface>(std::make_shared<example::UndoHistory>());
     int rebuilds = 0;
-    ProductionMIDILearnFactory factory({.controlSurfaceFactory = std::make_shared<example::ControlSurfaceFactory>(surface),
-                                        .isLearningDidChange = [&](bool) { ++rebuilds; }});
+    ProductionMIDILearnFactory factory(
+        {.controlSurfaceFactory = std::make_shared<example::ControlSurfaceFactory>(surface),
+         .isLearningDidChange = [&](bool) { ++rebuilds; }});
     EXPECT_FALSE(factory.controller());
     std::unique_ptr<QWidget> panel(factory.midiLearnPanelView(std::make_shared<MIDILearnNavigationBarUpdateTrigger>()));
     factory.controller()->panelDidOpen();

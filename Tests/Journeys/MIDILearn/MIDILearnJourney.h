@@ -39,7 +39,8 @@ protected:
     void touch(const std::string& parameter) {
         QWidget& control = find(window(), parameter);
         const auto* slider = qobject_cast<QAbstractSlider*>(&control);
-        const int grip = slider ? 8 + (control.width() - 16) * slider->value() / slider->maximum() : control.width() - 2;
+        const int grip =
+            slider ? 8 + (control.width() - 16) * slider->value() / slider->maximum() : control.width() - 2;
         click(control, {grip, control.height() / 2});
         wait();
     }
