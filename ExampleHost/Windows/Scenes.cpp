@@ -37,6 +37,8 @@ const std::vector<Scene>& scenes() {
         // Regions and tracks
         {"region", "the inspector of an audio region", open<SongWindow, selectGuitarRegion>},
         {"track", "the inspector of an audio track", open<SongWindow, selectGuitarTrack>},
+        {"floating-inspector", "a track's inspector in a floating panel",
+         open<SongWindow, selectGuitarTrack, &SongWindow::showFloatingInspector>},
 
         // Cells
         {"cell", "the inspector of an audio cell", open<SongWindow, selectRiffCell>},

@@ -120,6 +120,7 @@ bool Scrubber::event(QEvent* event) {
         [[fallthrough]];
     case QEvent::Hide:
     case QEvent::FocusOut:
+    case QEvent::UngrabMouse:
     case QEvent::MouseButtonRelease:
         releaseStepper();
         break;

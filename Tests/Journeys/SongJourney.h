@@ -17,6 +17,13 @@ protected:
 
     explicit SongJourney(std::string_view scene) : window_(example::openScene(scene)) { settle(); }
 
+    /// Closes the window and opens a new one, as a restart would.
+    void reopen(std::string_view scene) {
+        window_.reset();
+        window_ = example::openScene(scene);
+        settle();
+    }
+
     example::SongWindow& window() const { return static_cast<example::SongWindow&>(*window_); }
     const example::Song& song() const { return window().document().song(); }
     const InspectorHierarchyViewModel& bar() const { return *window().inspectors().container()->hierarchyViewModel(); }
@@ -59,7 +66,6 @@ protected:
         return labels;
     }
 
-private:
     QWidget& pane() const { return find(window(), "inspectorPane"); }
 
     QWidget& tile(const std::string& name) const {
@@ -67,6 +73,7 @@ private:
         return inArrangement ? *inArrangement : find(find(window(), "Cells"), name);
     }
 
+private:
     static QWidget& header(CollapsibleSection& section) { return *showing<QAbstractButton>(section).at(0); }
 
     CollapsibleSection& section(const std::string& title) const {

@@ -2,6 +2,7 @@
 
 #include "Inspectors/Cell/Views/CellInspectorView.h"
 #include "Inspectors/Region/Views/RegionInspectorView.h"
+#include "Inspectors/Track/Views/TrackInspectorView.h"
 #include "Platform/Views/Label.h"
 
 namespace zq::example {
@@ -25,6 +26,10 @@ QWidget* inspectorView(const Inspector& inspector) {
 
     using enum InspectorTag;
     switch (inspector.tag()) {
+    case track:
+        return new TrackInspectorView(inspector.viewModel, parameters, inspector.controller, colorPicker,
+                                      std::make_shared<IconPickerPopoverDummy>(), colorPopover,
+                                      std::make_shared<PopoverPresentationViewModel>());
     case region:
     case takeFolder:
     case take:

@@ -7,7 +7,9 @@
 #include "ExampleHost/Windows/Song/HierarchyBar.h"
 #include "ExampleHost/Windows/Song/InspectorPane.h"
 #include "ExampleHost/Windows/ValueDisplay.h"
+#include "Inspectors/OrrinOS/InspectorPanel.h"
 #include "Platform/Views/Stack.h"
+#include "PropertyViews/Modifiers.h"
 
 #include <QMenuBar>
 
@@ -39,6 +41,12 @@ SongWindow::SongWindow()
     }));
 }
 
+// A view that goes in mid-drag still ends its edit, so the views go while the song and the inspectors are there.
+SongWindow::~SongWindow() {
+    delete floatingInspector_;
+    delete takeCentralWidget();
+}
+
 void SongWindow::select(std::string_view name) {
     const Song& song = document_->song();
     const ObjectID id = song.idOf(name);
@@ -50,6 +58,16 @@ void SongWindow::select(std::string_view name) {
         document_->selectCell(id);
     else
         document_->selectTake(id);
+}
+
+void SongWindow::showFloatingInspector() {
+    if (!floatingInspector_) {
+        floatingInspector_ = new InspectorPanel(inspectors_.detachedTrackInspector(), songDidUpdateNotification);
+        // As a child it stays above this window, and Undo and Redo work from it.
+        floatingInspector_->setParent(this, floatingInspector_->windowFlags());
+        quickHelpAccess(floatingInspector_);
+    }
+    floatingInspector_->present();
 }
 
 QWidget* SongWindow::songAreas() {
@@ -82,6 +100,7 @@ void SongWindow::addMenus() {
         [&song] { return song.song().automationGroupCount > 0; });
 
     QMenu& view = *menuBar()->addMenu("&View");
+    addCommand(view, "&Floating Track Inspector", QKeySequence("Ctrl+I"), [this] { showFloatingInspector(); });
     QAction* colors = addCommand(view, "Individual Region &Colors", {},
                                  [&song] { song.setUsesIndividualRegionColors(!song.usesIndividualRegionColors()); });
     colors->setCheckable(true);

@@ -3,6 +3,10 @@
 #include "ExampleHost/Adapters/Inspectors/InspectorSystem.h"
 #include "ExampleHost/Windows/HostWindow.h"
 
+namespace zq {
+class InspectorPanel;
+}
+
 namespace zq::example {
 
 /// The main window: the song to select from, and beside it the inspector for the selection.
@@ -12,12 +16,15 @@ namespace zq::example {
 class SongWindow final : public HostWindow {
 public:
     SongWindow();
+    ~SongWindow() override;
 
     SongDocument& document() const { return *document_; }
     InspectorSystem& inspectors() { return inspectors_; }
 
     /// Selects the track, region, take or cell of this name.
     void select(std::string_view name);
+    /// Opens the selected tracks' inspector in a window of its own, or brings that to the front.
+    void showFloatingInspector();
 
 private:
     QWidget* songAreas();
@@ -29,6 +36,7 @@ private:
 
     std::shared_ptr<SongDocument> document_;
     InspectorSystem inspectors_;
+    InspectorPanel* floatingInspector_ = nullptr;
     Subscriptions observers_;
 };
 

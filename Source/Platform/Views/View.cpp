@@ -68,8 +68,24 @@ void collectLaidOut(const QLayout& layout, QWidgetList& widgets) {
     }
 }
 
+bool passesFocusInside(const QWidget& widget) {
+    return widget.focusProxy() && widget.isAncestorOf(widget.focusProxy());
+}
+
+/// Until it ends, a widget that passes its focus to a child can be put in order like any other. Left behind, it would
+/// send Tab back to that child for ever.
+Subscription suspendFocusProxy(QWidget& widget) {
+    Subscription resume([&widget, proxy = widget.focusProxy(), policy = widget.focusPolicy()] {
+        widget.setFocusPolicy(policy);
+        widget.setFocusProxy(proxy);
+    });
+    widget.setFocusProxy(nullptr);
+    widget.setFocusPolicy(Qt::TabFocus);
+    return resume;
+}
+
 void collectFocusable(QWidget& widget, QWidgetList& focusable) {
-    if ((widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy())
+    if (widget.focusProxy() ? passesFocusInside(widget) : widget.focusPolicy() & Qt::TabFocus)
         focusable.append(&widget);
     QWidgetList children;
     if (widget.layout())
@@ -182,6 +198,11 @@ void restoreFocusOrder(QWidget& widget) {
     }
     QWidgetList focusable;
     collectFocusable(*root, focusable);
+    Subscriptions suspended;
+    for (QWidget* stop : std::as_const(focusable)) {
+        if (passesFocusInside(*stop))
+            suspended.push_back(suspendFocusProxy(*stop));
+    }
     for (qsizetype index = 1; index < focusable.size(); ++index) {
         if (focusable[index - 1]->nextInFocusChain() != focusable[index])
             QWidget::setTabOrder(focusable[index - 1], focusable[index]);

@@ -1,0 +1,33 @@
+#include "Inspectors/OrrinOS/InspectorPanel.h"
+
+#include "Inspectors/Track/Views/TrackInspectorView.h"
+#include "ParameterHandling/ParameterUpdateController.h"
+#include "Platform/NotificationCenter.h"
+
+#include <QPointer>
+
+namespace zq {
+
+InspectorPanel::InspectorPanel(Inspector inspector, std::string notificationToListenFor)
+    : PanelWindow({300, 300, 350, 700}, {.title = inspector.viewModel->inspectorIdentifier.name}),
+      inspector_(std::move(inspector)),
+      notificationToListenFor_(std::move(notificationToListenFor)) {
+    setContent(new TrackInspectorView(
+        inspector_.viewModel, inspector_.viewModel->parameterListViewModel, inspector_.controller,
+        std::make_shared<ColorPickerPopoverDummy>(), std::make_shared<IconPickerPopoverDummy>(),
+        std::make_shared<PopoverPresentationViewModel>(), std::make_shared<PopoverPresentationViewModel>()));
+}
+
+void InspectorPanel::present() {
+    const QPointer self = this;
+    const auto controller = inspector_.controller;
+    controller->enableUpdates();
+    controller->update();
+    if (!self)
+        return;
+    observer_ = NotificationCenter::defaultCenter().addObserver(notificationToListenFor_,
+                                                                [controller] { controller->update(); });
+    PanelWindow::present();
+}
+
+} // namespace zq

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Inspectors/Framework/Inspector.h"
+#include "Platform/Views/PanelWindow.h"
+
+namespace zq {
+
+/// A track inspector in a floating window of its own. It has no working colour or icon picker.
+///
+/// Give it an inspector that is not also part of the hierarchy, whose selector would switch its updates off.
+class InspectorPanel final : public PanelWindow {
+public:
+    /// Hidden, and it leaves the inspector alone until `present()`.
+    InspectorPanel(Inspector inspector, std::string notificationToListenFor);
+
+    /// Updates the inspector and shows the panel. From then on, also while the panel is closed, the inspector is
+    /// updated once for each notification of that name in the default centre.
+    void present() override;
+
+private:
+    Inspector inspector_;
+    std::string notificationToListenFor_;
+    Subscription observer_;
+};
+
+} // namespace zq

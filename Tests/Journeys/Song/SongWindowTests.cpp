@@ -1,0 +1,210 @@
+#include "Inspectors/OrrinOS/InspectorPanel.h"
+#include "Journeys/SongJourney.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabBar>
+
+namespace zq::test {
+namespace {
+
+using namespace example;
+
+struct SongWindowJourney : SongJourney {
+    SongWindowJourney() : SongJourney("region") {}
+
+    QTabBar& tabs() const { return find<QTabBar>(window(), "hierarchyLevels"); }
+    void clickLevel(int level) const { click(tabs(), tabs().tabRect(level).center()); }
+    const Region& region(const char* name) const { return *findByID(song().regions, song().idOf(name)); }
+
+    /// What the hierarchy bar draws, as in "Track [Region] Region Defaults: Gtr".
+    std::string shownBar() const {
+        QStringList names;
+        for (int level = 0; level < tabs().count(); ++level)
+            names.append(level == tabs().currentIndex() ? "[" + tabs().tabText(level) + "]" : tabs().tabText(level));
+        return (names.join(' ') + ": " + find<QLabel>(window(), "hierarchyLabel").text()).toStdString();
+    }
+};
+
+TEST_F(SongWindowJourney, Levels) {
+    select("Keys");
+    select("Gtr");
+    EXPECT_EQ(shownBar(), "Track [Region] Region Defaults: Gtr");
+    EXPECT_EQ(sections(), (Names{"General", "Quantize:", "Fade Start", "Fade End", "Details"}));
+
+    click(find(window(), "hierarchyUp"));
+    EXPECT_EQ(shownBar(), "[Track] Region Region Defaults: Guitar");
+    EXPECT_FALSE(find(window(), "hierarchyUp").isEnabled());
+    clickLevel(1);
+    EXPECT_EQ(shownBar(), "Track [Region] Region Defaults: Gtr");
+
+    press(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(shownBar(), "Track [Region Defaults]: Audio");
+    toggle("General");
+    EXPECT_TRUE(findShowing(pane(), "loop"));
+    EXPECT_FALSE(findShowing(pane(), "name"));
+}
+
+TEST_F(SongWindowJourney, TakesShareTheRegionsSectionsButHaveNoDetails) {
+    toggle("General");
+    select("Verse");
+    EXPECT_EQ(shownBar(), "Track [Take Folder] Region Defaults: Verse");
+    select("Verse Take 2");
+    EXPECT_EQ(shownBar(), "Track Take Folder [Take] Region Defaults: Verse Take 2");
+    EXPECT_EQ(sections(), (Names{"General:", "Quantize:", "Fade Start", "Fade End"}));
+    EXPECT_FALSE(find(window(), "hierarchyPin").isEnabled());
+    select("Gtr");
+    EXPECT_EQ(sections(), (Names{"General:", "Quantize:", "Fade Start", "Fade End", "Details"}));
+}
+
+TEST_F(SongWindowJourney, Pin) {
+    click(find(window(), "hierarchyPin"));
+    select("Piano");
+    EXPECT_EQ(shownBar(), "Track [Region Defaults]: MIDI");
+    EXPECT_TRUE(accessibleState(find(window(), "hierarchyPin")).checked);
+    performAccessibleAction(find(window(), "hierarchyPin"), QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(shownBar(), "[Track] Region Defaults: Piano");
+}
+
+TEST_F(SongWindowJourney, TheGroupLevelFollowsTheGroupsThroughUndo) {
+    press(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(shownBar(), "Group Track [Region] Region Defaults: Gtr");
+    clickLevel(0);
+    EXPECT_EQ(shownBar(), "[Group] Track Region Region Defaults: ");
+    click(find(window(), "hierarchyPin"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(shownBar(), "[Track] Region Region Defaults: Guitar");
+    EXPECT_FALSE(accessibleState(find(window(), "hierarchyPin")).checked);
+}
+
+TEST_F(SongWindowJourney, TheKeyboardSelectsDeletesAndReachesTheInspector) {
+    select("Gtr");
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(shownBar(), "Track [Region] Region Defaults: 2 Regions");
+    press(Qt::Key_Left, Qt::ControlModifier);
+    press(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_FALSE(accessibleState(tile("Gtr")).selected);
+    EXPECT_TRUE(accessibleState(tile("Gtr Solo")).selected);
+
+    press(Qt::Key_Right);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(song().idOf("Gtr Solo"), 0);
+    EXPECT_EQ(shownBar(), "Track [Region Defaults]: Audio");
+    press(Qt::Key_Down);
+    EXPECT_EQ(shownBar(), "[Track] Region Defaults: Vocals");
+
+    QWidget& start = *QApplication::focusWidget();
+    std::vector<std::string> stops;
+    for (press(Qt::Key_Tab); !start.hasFocus() && stops.size() < 30; press(Qt::Key_Tab))
+        stops.push_back(accessibleName(*QApplication::focusWidget()));
+    EXPECT_TRUE(start.hasFocus()) << testing::PrintToString(stops);
+    const auto levels = std::ranges::find(stops, "Track");
+    ASSERT_GE(stops.end() - levels, 4);
+    EXPECT_THAT(std::vector(levels + 1, levels + 4), testing::ElementsAre("Pin this level", "General", "Name"));
+}
+
+TEST_F(SongWindowJourney, GoingBackAndForthBuildsAndLeaksNothing) {
+    const auto visitAll = [&] {
+        for (const char* name : {"Keys", "Piano", "Verse Take 1", "Riff", "Gtr"}) {
+            window().select(name);
+            settle();
+        }
+        return std::pair(pane().findChildren<QWidget*>(), Subscription::liveCount());
+    };
+    const auto first = visitAll();
+    EXPECT_TRUE(visitAll() == first);
+}
+
+TEST_F(SongWindowJourney, OpenSectionsAreTheSameAfterARestart) {
+    toggle("Quantize");
+    toggle("Details");
+    EXPECT_TRUE(QFile::exists(SectionStateFile::path()));
+    // The window is closed before the queue turns.
+    find<QAbstractButton>(find(pane(), "fadeEnd"), "header").click();
+    reopen("region");
+    EXPECT_EQ(sections(), (Names{"General", "Quantize", "Fade Start", "Fade End:", "Details:"}));
+}
+
+TEST_F(SongWindowJourney, ADamagedSectionFileGivesOneWarningAndTheDefaults) {
+    toggle("Details");
+    ASSERT_TRUE(QFile::resize(SectionStateFile::path(), 100));
+    static QStringList warnings;
+    warnings.clear();
+    const auto previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings.append(text); });
+    reopen("region");
+    qInstallMessageHandler(previous);
+    warnings = warnings.filter("inspector-sections.json");
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_FALSE(warnings.front().contains('\n'));
+    EXPECT_EQ(sections(), (Names{"General", "Quantize:", "Fade Start", "Fade End", "Details"}));
+}
+
+TEST_F(SongWindowJourney, TheFloatingInspectorFollowsTheMainWindow) {
+    reopen("floating-inspector");
+    auto& panel = dynamic_cast<InspectorPanel&>(*QApplication::activeWindow());
+    EXPECT_EQ(panel.size(), QSize(350, 700));
+
+    showWindow(window());
+    click(find<QLineEdit>(pane(), "Name"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("Lead & <b>Co</b>");
+    press(Qt::Key_Return);
+    EXPECT_EQ(find<QLineEdit>(panel, "Name").text(), "Lead & <b>Co</b>");
+
+    // The panel's inspector is its own: it stays live while the main window shows a region, and leaves the label alone.
+    select("Keys");
+    EXPECT_EQ(find<QLineEdit>(panel, "Name").text(), "Piano");
+    EXPECT_EQ(shownBar(), "Track [Region] Region Defaults: Keys");
+}
+
+struct InterruptedDrag : SongWindowJourney {
+    InterruptedDrag() {
+        toggle("General");
+        held.emplace(row("gain"), controlOf("gain"));
+        held->by(0, -30).by(0, -30);
+        EXPECT_EQ(history->openGroupCount(), 1);
+    }
+
+    void expectItIsOver() {
+        settle();
+        EXPECT_EQ(history->openGroupCount(), 0);
+        const Song before = song();
+        held->by(0, -30).release();
+        EXPECT_TRUE(song() == before);
+        EXPECT_EQ(history->openGroupCount(), 0);
+        EXPECT_EQ(find<QLabel>(window(), "valueDisplay").text(), "");
+        EXPECT_FALSE(QApplication::activePopupWidget());
+    }
+
+    std::shared_ptr<UndoHistory> history = window().history();
+    std::optional<Drag> held;
+};
+
+TEST_F(InterruptedDrag, ByAnotherRegion) {
+    window().select("Gtr Solo");
+    expectItIsOver();
+    history->undo();
+    EXPECT_EQ(region("Gtr").volumeOffset, 0.2f);
+}
+
+TEST_F(InterruptedDrag, ByAnotherInspector) {
+    window().select("Piano");
+    expectItIsOver();
+}
+
+TEST_F(InterruptedDrag, ByDeletingTheRegion) {
+    press(Qt::Key_Delete);
+    expectItIsOver();
+    history->undo();
+    EXPECT_GT(region("Gtr").volumeOffset, 0.2f);
+}
+
+TEST_F(InterruptedDrag, ByClosingTheWindow) {
+    reopen("region");
+    EXPECT_EQ(history->openGroupCount(), 0);
+}
+
+} // namespace
+} // namespace zq::test
