@@ -1,5 +1,6 @@
 #include "ExampleHost/Windows/Song/InspectorViews.h"
 
+#include "ExampleHost/Windows/Pickers.h"
 #include "Inspectors/Cell/Views/CellInspectorView.h"
 #include "Inspectors/Region/Views/RegionInspectorView.h"
 #include "Inspectors/Track/Views/TrackInspectorView.h"
@@ -19,7 +20,7 @@ QWidget* emptyView(const InspectorIdentifier& identifier) {
 
 QWidget* inspectorView(const Inspector& inspector) {
     const auto& parameters = inspector.viewModel->parameterListViewModel;
-    const auto colorPicker = std::make_shared<ColorPickerPopoverDummy>();
+    const auto colorPicker = std::make_shared<ColorPicker>();
     const auto focus = std::make_shared<FocusViewModel>();
     const auto scroll = std::make_shared<CollapsibleSectionsScrollViewModel>();
     const auto colorPopover = std::make_shared<PopoverPresentationViewModel>();
@@ -28,7 +29,7 @@ QWidget* inspectorView(const Inspector& inspector) {
     switch (inspector.tag()) {
     case track:
         return new TrackInspectorView(inspector.viewModel, parameters, inspector.controller, colorPicker,
-                                      std::make_shared<IconPickerPopoverDummy>(), colorPopover,
+                                      std::make_shared<IconPicker>(), colorPopover,
                                       std::make_shared<PopoverPresentationViewModel>());
     case region:
     case takeFolder:
