@@ -3,7 +3,8 @@
 #include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/ParameterViewModel.h"
 #include "Platform/Overloaded.h"
-#include "Platform/Views/MenuAccessibility.h"
+#include "Platform/Views/MenuEntry.h"
+#include "Platform/Views/MenuStyle.h"
 
 namespace zq {
 
@@ -28,6 +29,7 @@ ParameterMenuItemView::ParameterMenuItemView(SharedMenuItems menuItems, std::sha
     : View(parent), parameter_(std::move(parameter)), controller_(std::move(controller)) {
     // The click that closes it must not reach the control, which would open it again.
     setAttribute(Qt::WA_NoMouseReplay);
+    applyChoiceMenuStyle(*this);
     observe(*parameter_);
     setMenuItems(std::move(menuItems));
 }
@@ -55,12 +57,13 @@ void ParameterMenuItemView::addEntries(QMenu& menu, const std::vector<ParameterM
     };
     const auto addSubmenu = [&](const ParameterMenuSubmenu& entry) {
         QMenu* submenu = menu.addMenu(titleOf(entry.label));
+        applyChoiceMenuStyle(*submenu);
         describe(*submenu->menuAction(), entry);
         bool isAfterSection = false;
         addEntries(*submenu, entry.children, isAfterSection);
     };
     const auto addTrigger = [&](const ParameterMenuAction& entry) {
-        describe(*menu.addAction(titleOf(entry.label), this,
+        describe(*addMenuEntry(menu, titleOf(entry.label),
                                  [controller = controller_, id = entry.actionID] {
                                      controller->triggerAction({id, -1});
                                  }),
@@ -81,7 +84,7 @@ void ParameterMenuItemView::addEntries(QMenu& menu, const std::vector<ParameterM
 
 void ParameterMenuItemView::addChoice(QMenu& menu, const ParameterMenuChoice& choice) {
     QAction* action =
-        menu.addAction(titleOf(choice.label), this, [parameter = parameter_, controller = controller_, id = choice.id] {
+        addMenuEntry(menu, titleOf(choice.label), [parameter = parameter_, controller = controller_, id = choice.id] {
             controller->setParameter(parameter->changeRequestWithSelectedValue(id));
         });
     action->setCheckable(true);

@@ -6,6 +6,7 @@
 #include "Platform/Bundle.h"
 #include "Platform/Text.h"
 #include "Platform/Views/Glyph.h"
+#include "Platform/Views/MenuEntry.h"
 #include "PropertyViews/Clock/ClockSegmentTextView.h"
 
 #include <QContextMenuEvent>
@@ -132,12 +133,12 @@ void ClockSegmentsView::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     const bool isLength = viewController_.isLengthValue;
-    menu->addAction(
-        glyphIcon("copy"), withoutMnemonics(Bundle::main().localizedString("Copy")), this,
+    QAction* copy = addMenuEntry(*menu, withoutMnemonics(Bundle::main().localizedString("Copy")),
         [parameter = parameter_, controller = controller_, isLength] { controller->copy(*parameter, isLength); });
-    QAction* paste = menu->addAction(
-        glyphIcon("paste"), withoutMnemonics(Bundle::main().localizedString("Paste")), this,
+    QAction* paste = addMenuEntry(*menu, withoutMnemonics(Bundle::main().localizedString("Paste")),
         [parameter = parameter_, controller = controller_, isLength] { controller->paste(*parameter, isLength); });
+    copy->setIcon(glyphIcon("copy"));
+    paste->setIcon(glyphIcon("paste"));
 
     // Asked only now, when the parameter is known to hold a clock; the subscription ends with the menu.
     paste->setEnabled(false);

@@ -128,6 +128,8 @@ void SegmentedClockValues::refresh() {
 }
 
 void SegmentedClockValues::showLayer(QWidget* layer) {
+    // Moving the focus and hiding both end an open edit, which the host may answer by destroying the row.
+    const std::array<QPointer<QWidget>, 2> layers{segments_, infinity_};
     if (layer) {
         zq::isVisible(*layer, true);
         if (QWidget* focused = QApplication::focusWidget(); isAncestorOf(focused) && !layer->isAncestorOf(focused)) {
@@ -135,7 +137,7 @@ void SegmentedClockValues::showLayer(QWidget* layer) {
             (firstField ? firstField : layer)->setFocus(Qt::OtherFocusReason);
         }
     }
-    for (const QPointer<QWidget>& other : {QPointer<QWidget>(segments_), QPointer<QWidget>(infinity_)}) {
+    for (const QPointer<QWidget>& other : layers) {
         if (other && other != layer)
             zq::isVisible(*other, false);
     }

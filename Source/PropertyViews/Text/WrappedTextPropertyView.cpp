@@ -111,8 +111,14 @@ void WrappedTextPropertyView::commitText() {
     const std::string text = options_.textViewModel->text();
     if (text == parameterText_ || !parameter_->isEnabled() || !parameter_->isVisible())
         return;
+    // The host may move the focus before it answers, which would send the text a second time.
+    if (std::exchange(isCommitting_, true))
+        return;
+    const QPointer self(this);
     const auto controller = controller_;
     controller->setParameter(parameter_->changeRequest(text));
+    if (self)
+        isCommitting_ = false;
 }
 
 bool WrappedTextPropertyView::handleKey(const QKeyEvent& event) {

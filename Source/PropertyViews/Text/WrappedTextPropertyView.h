@@ -42,6 +42,7 @@ private:
     /// The parameter's text when the field last took it.
     std::string parameterText_;
     bool isEditing_ = false;
+    bool isCommitting_ = false;
     /// The edit was cancelled with Escape.
     bool ignoreUpdate_ = false;
     bool isUpdateForced_ = false;

@@ -15,6 +15,18 @@ namespace {
 /// Around the switch, for the focus ring.
 constexpr int ringRoom = 3;
 constexpr int slideMilliseconds = 110;
+
+/// A check mark before the label, which keeps its place while the line is off.
+struct ChecklistToggleStyle {
+    static int indent(const QWidget& row) { return scaled(18, row) + PropertyRow::spacing; }
+
+    static void paint(QPainter& painter, const QWidget& row, bool isOn) {
+        if (const int side = scaled(14, row); isOn)
+            drawGlyph(painter, "checkmark", QRect(ringRoom, (row.height() - side + 1) / 2, side, side), Color::accent());
+        drawFocusRing(painter, row, row.rect().adjusted(0, 1, 0, 0), PropertyRow::cornerRadius);
+    }
+};
+
 } // namespace
 
 TogglePropertyView::TogglePropertyView(std::string label, std::shared_ptr<ParameterViewModel> parameter,
@@ -99,7 +111,7 @@ QSize TogglePropertyView::controlSize() const {
 }
 
 QRect TogglePropertyView::labelRect() const {
-    return PressableRow::labelRect().adjusted(isChecklist() ? switchSize_.height() + spacing : 0, 0, 0, 0);
+    return PressableRow::labelRect().adjusted(isChecklist() ? ChecklistToggleStyle::indent(*this) : 0, 0, 0, 0);
 }
 
 QRect TogglePropertyView::hitRect() const {
@@ -111,13 +123,10 @@ void TogglePropertyView::paintControl(QPainter& painter, const QRect& rect) {
     if (showsMixed_)
         MixedValueView::draw(painter, *this, rect, Qt::AlignLeft);
     painter.setOpacity(controlOpacity());
-    if (!isChecklist()) {
+    if (isChecklist())
+        ChecklistToggleStyle::paint(painter, *this, showsOn_);
+    else
         paintSwitch(painter, {{width() - switchSize_.width() - ringRoom, rect.y() + ringRoom}, switchSize_});
-        return;
-    }
-    if (const int side = scaled(14, *this); showsOn_)
-        drawGlyph(painter, "checkmark", QRect(ringRoom, (height() - side + 1) / 2, side, side), Color::accent());
-    drawFocusRing(painter, *this, this->rect().adjusted(0, 1, 0, 0), cornerRadius);
 }
 
 void TogglePropertyView::paintSwitch(QPainter& painter, const QRect& track) const {

@@ -25,6 +25,11 @@ public:
     void changeParameterWithoutLCDUpdate(const NumericParameterChangeRequest& r) override {
         add("quiet", r, r.value.intValue());
     }
+    void setParameter(const BoolParameterChangeRequest& r) override { add("bool", r, r.value); }
+    void triggerAction(const ActionParameterRequest& r) override { add("action", r, '-'); }
+    void changeParameter(const ClockParameterChangeRequest& r) override {
+        add("clock", ActionParameterRequest{r.parameterID, r.value.index}, r.value.value);
+    }
     void endUpdate(Int parameterID) override { log_.push_back("end " + std::to_string(parameterID)); }
 
     Log taken() { return std::exchange(log_, {}); }

@@ -1,8 +1,9 @@
-#include "Platform/Views/MenuAccessibility.h"
+#include "Platform/Views/MenuEntry.h"
 
 #include "Platform/Views/Strings.h"
 
 #include <QAccessibleObject>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace zq {
@@ -71,6 +72,12 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object) {
 }
 
 } // namespace
+
+QAction* addMenuEntry(QMenu& menu, const QString& title, std::function<void()> action) {
+    QAction* entry = menu.addAction(title);
+    QObject::connect(entry, &QAction::triggered, qApp, std::move(action), Qt::QueuedConnection);
+    return entry;
+}
 
 void accessibilityLabel(QAction& entry, const std::string& label) {
     [[maybe_unused]] static const bool isInstalled = (QAccessible::installFactory(makeInterface), true);

@@ -1,0 +1,77 @@
+#include "PropertyViews/Clock/ClockPropertyView.h"
+#include "PropertyViews/Clock/ClockSegmentsViewModel.h"
+#include "PropertyViews/Value/RowFixture.h"
+
+namespace zq::test {
+namespace {
+
+TEST(ClockParts, SplitIntoSignZerosAndNumber) {
+    for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"0001", "|000|1"}, {"0000", "|000|0"}, {"+0012", "+|00|12"}, {"-0003", "-|000|3"}, {"120", "||120"}, {"+", "+||"}, {"", "||"}}) {
+        const StringValueParts parts(text);
+        EXPECT_EQ(parts.sign + "|" + parts.leadingZeros + "|" + parts.number, expected);
+    }
+}
+
+TEST(ClockParts, DividersAndTheDotFollowTheirRules) {
+    using Dividers = ClockSegmentsViewModel::Dividers;
+    ClockSegmentsViewModel model;
+    const ClockSegmentsViewController position{false, model};
+    const ClockSegmentsViewController length{true, model};
+    for (const auto& [field, expected] : std::vector<std::pair<Int, Dividers>>{
+             {0, {false, true, true}}, {1, {false, false, true}}, {3, {true, true, false}}, {4, {true, true, false}}}) {
+        position.hideDividers(field);
+        EXPECT_EQ(model.dividerVisibility(), expected) << field;
+    }
+
+    EXPECT_FALSE(position.showsDot(3, {1, 1, 2, 5, 1}));
+    EXPECT_TRUE(position.showsDot(3, {1, 1, 1, 1, 2}));
+    EXPECT_TRUE(position.showsDot(1, {1, 1, 2, 1, 1}));
+    EXPECT_FALSE(position.showsDot(1, {1, 1, 2, 1, 0}));
+    EXPECT_FALSE(length.showsDot(1, {3, 2, 0, 0, 0}));
+    EXPECT_TRUE(length.showsDot(3, {0, 0, 0, 0, 1}));
+}
+
+class ClockRow : public RowFixture {
+protected:
+    QWidget& showClock(const ClockPropertyOptions& options) {
+        parameter->setClockValue({3, 2, 0, 0, 0});
+        return show(new ClockPropertyView("Length", parameter, requests, "length", options));
+    }
+};
+
+TEST_F(ClockRow, EachFieldSendsItsOwnStepsAndEndsItsEditEvenWhenHidden) {
+    QWidget& row = showClock({.numClockFields = 2, .singleLineLayout = true, .isLength = true});
+    EXPECT_EQ(accessibleValue(row), "3 2");
+    EXPECT_EQ(accessibleName(find(row, "Beat")), "Beats");
+    EXPECT_EQ(findShowing(row, "Division"), nullptr);
+
+    click(find(row, "Bar"));
+    Drag drag(find(row, "Beat"));
+    drag.by(0, -8);
+    parameter->isVisible = false;
+    settle();
+    EXPECT_EQ(requests->taken(), (Log{"clock 1 2 1", "end 1"}));
+}
+
+TEST_F(ClockRow, ADragGoesOnWhileItsValueLeavesInfinity) {
+    QWidget& row = showClock({.numClockFields = 99, .infinityClockValue = SegmentedValue(3, 2, 0, 0, 0)});
+    EXPECT_EQ(findShowing(row, "Bar"), nullptr);
+    requests->onRequest = [this] { parameter->setClockValue({2, 2, 0, 0, 0}); };
+    Drag(find(row, "∞")).by(0, 4).by(0, 4);
+    EXPECT_EQ(requests->taken(), (Log{"clock 1 -1 0", "clock 1 -1 0", "end 1"}));
+    EXPECT_EQ(findShowing(row, "∞"), nullptr);
+    EXPECT_TRUE(find(row, "Bar").hasFocus());
+}
+
+TEST_F(ClockRow, ProjectStartTakesThePlaceOfTheFields) {
+    second->setBoolValue(true);
+    QWidget& row = showClock({.boolParameterToDisplayProjectStart = second});
+    EXPECT_EQ(findShowing(row, "Bar"), nullptr);
+    second->setBoolValue(false);
+    settle();
+    EXPECT_NE(findShowing(row, "Bar"), nullptr);
+}
+
+} // namespace
+} // namespace zq::test

@@ -1,0 +1,127 @@
+#include "PropertyViews/Text/MultiLineTextPropertyView.h"
+#include "PropertyViews/Text/TextPropertyView.h"
+#include "PropertyViews/Value/RowFixture.h"
+
+#include <QKeyEvent>
+
+namespace zq::test {
+namespace {
+
+class TextRow : public RowFixture {
+protected:
+    QLineEdit& showField(TextPropertyOptions options = {}) {
+        parameter->setStringValue("Bass");
+        QLineEdit& field = show(new TextPropertyView("Name", parameter, requests, "name", std::move(options))).field();
+        elsewhere->setFocus();
+        settle();
+        requests->taken();
+        return field;
+    }
+};
+
+struct TabHandler : TextPropertyKeyPressHandler {
+    KeyPressResult handleKeyPress(const QKeyEvent& key, const std::string&, const std::string&,
+                                  const std::function<void()>& commit) override {
+        if (key.key() != Qt::Key_Tab)
+            return KeyPressResult::ignored;
+        commit();
+        return KeyPressResult::handled;
+    }
+};
+
+TEST_F(TextRow, AHandlerGetsTabAndAnIgnoredReturnCommitsWhatWasTyped) {
+    QLineEdit& field = showField({.keyPressHandler = std::make_shared<TabHandler>()});
+    click(field);
+    type("A");
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(field.hasFocus());
+    type("B");
+    press(Qt::Key_Return);
+    EXPECT_EQ(requests->taken(), (Log{"text 1 A -1", "text 1 AB -1"}));
+}
+
+TEST_F(TextRow, TypingAfterEscapeArmsTheCommitAgain) {
+    click(showField());
+    press(Qt::Key_Escape);
+    type("X");
+    click(*elsewhere);
+    EXPECT_EQ(requests->taken(), Log{"text 1 X -1"});
+}
+
+TEST_F(TextRow, TypingNeverReachesTheNextSelection) {
+    QLineEdit& field = showField();
+    click(field);
+    type("X");
+    parameter->setStringValue("Drums");
+    elsewhere->setFocus();
+    settle();
+    EXPECT_EQ(field.text(), "Drums");
+
+    click(field);
+    type("Y");
+    parameter->isVisible = false;
+    settle();
+    EXPECT_EQ(requests->taken(), Log{});
+}
+
+TEST_F(TextRow, AnUntouchedEditingTextIsCommitted) {
+    QLineEdit& field = showField({.parameterWithTextForEditing = second});
+    click(field);
+    EXPECT_EQ(field.selectedText(), "9");
+    click(*elsewhere);
+    EXPECT_EQ(requests->taken(), Log{"text 1 9 -1"});
+    EXPECT_EQ(field.text(), "Bass");
+}
+
+TEST_F(TextRow, TheCallerCanFocusItReadItAndResetIt) {
+    const auto focus = std::make_shared<FocusViewModel>();
+    const auto text = std::make_shared<TextPropertyViewModel>("stale");
+    const Signal<> reset;
+    QLineEdit& field = showField({.focusViewModel = focus, .forceUpdatePublisher = reset, .focusOnUpdate = true, .textViewModel = text});
+    EXPECT_EQ(text->text(), "Bass");
+
+    focus->isFocused = true;
+    settle();
+    type("X");
+    EXPECT_EQ(text->text(), "X");
+    reset.send();
+    settle();
+    EXPECT_EQ(field.selectedText(), "Bass");
+
+    click(*elsewhere);
+    reset.send();
+    settle();
+    EXPECT_TRUE(field.hasFocus());
+}
+
+TEST_F(TextRow, ACommitMayDestroyTheRow) {
+    QLineEdit& field = showField();
+    requests->onRequest = [this] { window.reset(); };
+    enter(field, "X");
+    EXPECT_EQ(requests->taken(), Log{"text 1 X -1"});
+}
+
+TEST_F(TextRow, TheEditorSendsOnLeavingUnlessItIsMixedAndUntouched) {
+    const auto focus = std::make_shared<FocusViewModel>();
+    focus->isFocused = true;
+    QWidget& editor = show(new MultiLineTextPropertyView(parameter, requests, "notes", "Notes", focus));
+    EXPECT_TRUE(editor.hasFocus());
+    EXPECT_FALSE(focus->isFocused());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(requests->taken(), Log{"text 1 0 -1"});
+
+    parameter->hasMixedValue = true;
+    parameter->setStringValue("*");
+    click(editor);
+    click(*elsewhere);
+    EXPECT_EQ(requests->taken(), Log{});
+
+    click(editor);
+    type("a");
+    EXPECT_EQ(parameter->stringValue(), "*a");
+    click(*elsewhere);
+    EXPECT_EQ(requests->taken(), Log{"text 1 *a -1"});
+}
+
+} // namespace
+} // namespace zq::test
