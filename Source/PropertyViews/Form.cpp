@@ -45,6 +45,13 @@ public:
         addChildWidget(widget);
         addItem(new CollapsingItem(widget));
     }
+
+    // Left to itself, Qt passes a change up by one level for each turn of the queue, and paints the states in between.
+    void invalidate() override {
+        QVBoxLayout::invalidate();
+        if (QWidget* owner = parentWidget(); owner && owner->isVisible())
+            owner->updateGeometry();
+    }
 };
 
 QWidget* alignedWithRows(QWidget* widget) {

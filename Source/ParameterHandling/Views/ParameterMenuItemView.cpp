@@ -64,9 +64,9 @@ void ParameterMenuItemView::addEntries(QMenu& menu, const std::vector<ParameterM
     };
     const auto addTrigger = [&](const ParameterMenuAction& entry) {
         describe(*addMenuEntry(menu, titleOf(entry.label),
-                                 [controller = controller_, id = entry.actionID] {
-                                     controller->triggerAction({id, -1});
-                                 }),
+                               [controller = controller_, id = entry.actionID] {
+                                   controller->triggerAction({id, -1});
+                               }),
                  entry);
     };
 

@@ -133,9 +133,11 @@ void ClockSegmentsView::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     const bool isLength = viewController_.isLengthValue;
-    QAction* copy = addMenuEntry(*menu, withoutMnemonics(Bundle::main().localizedString("Copy")),
+    QAction* copy = addMenuEntry(
+        *menu, withoutMnemonics(Bundle::main().localizedString("Copy")),
         [parameter = parameter_, controller = controller_, isLength] { controller->copy(*parameter, isLength); });
-    QAction* paste = addMenuEntry(*menu, withoutMnemonics(Bundle::main().localizedString("Paste")),
+    QAction* paste = addMenuEntry(
+        *menu, withoutMnemonics(Bundle::main().localizedString("Paste")),
         [parameter = parameter_, controller = controller_, isLength] { controller->paste(*parameter, isLength); });
     copy->setIcon(glyphIcon("copy"));
     paste->setIcon(glyphIcon("paste"));

@@ -22,7 +22,8 @@ struct ChecklistToggleStyle {
 
     static void paint(QPainter& painter, const QWidget& row, bool isOn) {
         if (const int side = scaled(14, row); isOn)
-            drawGlyph(painter, "checkmark", QRect(ringRoom, (row.height() - side + 1) / 2, side, side), Color::accent());
+            drawGlyph(painter, "checkmark", QRect(ringRoom, (row.height() - side + 1) / 2, side, side),
+                      Color::accent());
         drawFocusRing(painter, row, row.rect().adjusted(0, 1, 0, 0), PropertyRow::cornerRadius);
     }
 };

@@ -116,7 +116,8 @@ TEST_F(Gallery, AMixedMenuOpensAndItsPicksAndActionsReachTheHost) {
 }
 
 TEST_F(Gallery, ThePickersSetColorAndIcon) {
-    const std::array<std::string, 3> picks[] = {{"color", "Pink", "Pink"}, {"color", "Reset Color", "not set"}, {"icon", "Drum", "Drum"}};
+    const std::array<std::string, 3> picks[] = {
+        {"color", "Pink", "Pink"}, {"color", "Reset Color", "not set"}, {"icon", "Drum", "Drum"}};
     for (const auto& [name, choice, spoken] : picks) {
         QWidget& row = control(name, "Mixed");
         click(row, trailingEdge(row));
@@ -132,7 +133,8 @@ TEST_F(Gallery, TabPassesThroughEveryEnabledControlFromTopToBottom) {
         stops.push_back(QApplication::focusWidget());
 
     for (QWidget* widget : window->centralWidget()->findChildren<QWidget*>()) {
-        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy()) {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+            !widget->focusProxy()) {
             EXPECT_EQ(std::ranges::count(stops, widget), 1) << widget->objectName().toStdString();
             EXPECT_NE(accessibleName(*widget), "") << widget->objectName().toStdString();
         }
@@ -142,7 +144,8 @@ TEST_F(Gallery, TabPassesThroughEveryEnabledControlFromTopToBottom) {
     EXPECT_GT(stops.size(), 30U);
     // Neighbours within a row differ by a few pixels.
     for (std::size_t index = 1; index < stops.size(); ++index)
-        EXPECT_GT(stops[index]->mapTo(&column, QPoint()).y() + 8, stops[index - 1]->mapTo(&column, QPoint()).y()) << accessibleName(*stops[index]);
+        EXPECT_GT(stops[index]->mapTo(&column, QPoint()).y() + 8, stops[index - 1]->mapTo(&column, QPoint()).y())
+            << accessibleName(*stops[index]);
     EXPECT_EQ(undoSteps(), 0);
 }
 

@@ -6,8 +6,13 @@ namespace zq::test {
 namespace {
 
 TEST(ClockParts, SplitIntoSignZerosAndNumber) {
-    for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
-             {"0001", "|000|1"}, {"0000", "|000|0"}, {"+0012", "+|00|12"}, {"-0003", "-|000|3"}, {"120", "||120"}, {"+", "+||"}, {"", "||"}}) {
+    for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{{"0001", "|000|1"},
+                                                                                         {"0000", "|000|0"},
+                                                                                         {"+0012", "+|00|12"},
+                                                                                         {"-0003", "-|000|3"},
+                                                                                         {"120", "||120"},
+                                                                                         {"+", "+||"},
+                                                                                         {"", "||"}}) {
         const StringValueParts parts(text);
         EXPECT_EQ(parts.sign + "|" + parts.leadingZeros + "|" + parts.number, expected);
     }

@@ -18,7 +18,10 @@ protected:
         parameter->setSelectedValue(2);
         parameter->menuItems = Entries{
             Choice{0, "Off"},
-            ParameterMenuSection{1, "Styles", {Choice{2, "R&B", "Soul", "rhythm and blues"}, Choice{.id = 3, .label = "Dub", .disabled = true}}},
+            ParameterMenuSection{
+                1,
+                "Styles",
+                {Choice{2, "R&B", "Soul", "rhythm and blues"}, Choice{.id = 3, .label = "Dub", .disabled = true}}},
             Choice{.id = 4, .label = "Unlisted", .displayInMenu = false},
             ParameterMenuSubmenu{.id = 5, .label = "More", .children = {Choice{6, "Swing"}}},
             ParameterMenuSection{7, {}, {ParameterMenuAction{.id = 8, .label = "Edit", .actionID = 42}}},
@@ -26,7 +29,8 @@ protected:
     }
 
     QWidget& showMenu(bool showChevronForSingleItem = true) {
-        return find(show(new SelectablePropertyView("Style", parameter, requests, "style", showChevronForSingleItem)), "style");
+        return find(show(new SelectablePropertyView("Style", parameter, requests, "style", showChevronForSingleItem)),
+                    "style");
     }
 
     static QMenu& openMenu() { return dynamic_cast<QMenu&>(openPopup()); }

@@ -33,8 +33,9 @@ TEST_F(Row, AToggleShowsOnlyWhatTheHostAnswers) {
 
 TEST_F(Row, HiddenRowsAndEmptySectionsTakeNoRoom) {
     QWidget* last = new TogglePropertyView("B", second, requests, "b");
-    QWidget& page = show(form({formSection({new RowGroup({new TogglePropertyView("A", parameter, requests, "a")})}), formSection({last})},
-                              {.spacing = 12}));
+    QWidget& page = show(form(
+        {formSection({new RowGroup({new TogglePropertyView("A", parameter, requests, "a")})}), formSection({last})},
+        {.spacing = 12}));
     EXPECT_EQ(last->mapTo(&page, QPoint()).y(), 42);
     parameter->isVisible = false;
     settle();
@@ -54,9 +55,12 @@ TEST_F(Row, ANewValueRepaintsItsOwnRowAndLaysNothingOut) {
         int layouts = 0;
         int neighbourPaints = 0;
     } watcher;
-    parameter->menuItems = std::vector<ParameterMenuItem>{ParameterMenuChoice{0, "Off"}, ParameterMenuChoice{1, "Much longer"}};
-    show(formSection({new TogglePropertyView("A", parameter, requests, "a"), new SelectablePropertyView("B", parameter, requests, "b"),
-                      new ClockPropertyView("C", parameter, requests, "c"), new TextPropertyView("D", parameter, requests, "d"),
+    parameter->menuItems =
+        std::vector<ParameterMenuItem>{ParameterMenuChoice{0, "Off"}, ParameterMenuChoice{1, "Much longer"}};
+    show(formSection({new TogglePropertyView("A", parameter, requests, "a"),
+                      new SelectablePropertyView("B", parameter, requests, "b"),
+                      new ClockPropertyView("C", parameter, requests, "c"),
+                      new TextPropertyView("D", parameter, requests, "d"),
                       new TogglePropertyView("E", second, requests, "neighbour")}));
     elsewhere->setFocus();
     settle();
@@ -73,15 +77,17 @@ TEST_F(Row, ANewValueRepaintsItsOwnRowAndLaysNothingOut) {
 TEST_F(Row, AButtonRunsAllThreeStepsEvenIfTheFirstDestroysIt) {
     parameter->index = 3;
     Log beforeTheLast;
-    click(show(new ButtonPropertyView({}, parameter, requests, "go",
-                                      {.preAction = [this] { window.reset(); }, .postAction = [&] { beforeTheLast = requests->taken(); }})));
+    click(show(new ButtonPropertyView(
+        {}, parameter, requests, "go",
+        {.preAction = [this] { window.reset(); }, .postAction = [&] { beforeTheLast = requests->taken(); }})));
     EXPECT_EQ(beforeTheLast, Log{"action 1 - 3"});
 }
 
 TEST_F(Row, EachOfTwoActionsFollowsItsOwnParameter) {
     parameter->isEnabled = false;
     parameter->isVisible = false;
-    QWidget& row = show(new LeftRightActionsPropertyView("Tempo", {"-", parameter, "Less", "less"}, {"+", second, "More", "more"}, requests));
+    QWidget& row = show(new LeftRightActionsPropertyView("Tempo", {"-", parameter, "Less", "less"},
+                                                         {"+", second, "More", "more"}, requests));
     click(find(row, "less"));
     click(find(row, "more"));
     EXPECT_EQ(requests->taken(), Log{"action 2 - -1"});

@@ -77,7 +77,8 @@ TEST_F(TextRow, TheCallerCanFocusItReadItAndResetIt) {
     const auto focus = std::make_shared<FocusViewModel>();
     const auto text = std::make_shared<TextPropertyViewModel>("stale");
     const Signal<> reset;
-    QLineEdit& field = showField({.focusViewModel = focus, .forceUpdatePublisher = reset, .focusOnUpdate = true, .textViewModel = text});
+    QLineEdit& field = showField(
+        {.focusViewModel = focus, .forceUpdatePublisher = reset, .focusOnUpdate = true, .textViewModel = text});
     EXPECT_EQ(text->text(), "Bass");
 
     focus->isFocused = true;
