@@ -19,6 +19,11 @@ MIDILearnWindow::MIDILearnWindow() : HostWindow("MIDI Learn"), surface_(std::mak
     connect(showButton, &QPushButton::clicked, this, &MIDILearnWindow::showPanel);
     setCentralWidget(vStack({{mixerView(surface_), 1}, new ControllerView(surface_), hStack({spacer(), showButton})},
                             {.padding = 10}));
+    // An empty check box would otherwise have the colour of the plate that it sits on.
+    QPalette colors;
+    colors.setColor(QPalette::Base, palette().color(QPalette::Button));
+    centralWidget()->setPalette(colors);
+
     resize(sizeHint().expandedTo({scaled(720, *this), 0}));
     // Towards the left, which leaves the panel room beside it.
     setGeometry({screen()->availableGeometry().topLeft() + QPoint(40, 80), size()});

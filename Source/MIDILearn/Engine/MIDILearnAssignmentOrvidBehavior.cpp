@@ -47,12 +47,6 @@ void writeSetValue(CSAssignment& assignment, MIDIRange range) {
 
 } // namespace
 
-std::optional<Behavior> MIDILearnAssignmentOrvidBehavior::fromRawValue(Int value) {
-    if (value < rawValue(custom) || value > rawValue(trigger))
-        return std::nullopt;
-    return static_cast<Behavior>(value);
-}
-
 std::vector<Behavior> MIDILearnAssignmentOrvidBehavior::behaviors(Midi midi, Destination destination) const {
     if (midi == Midi::custom)
         return {custom};

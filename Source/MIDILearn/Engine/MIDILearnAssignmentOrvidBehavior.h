@@ -3,7 +3,6 @@
 #include "MIDILearn/Engine/MIDILearnAssignmentMidiBehavior.h"
 #include "MIDILearn/Engine/MIDILearnAssignmentOrvidDestination.h"
 
-#include <optional>
 #include <vector>
 
 namespace zq {
@@ -25,8 +24,6 @@ struct MIDILearnAssignmentOrvidBehavior {
     };
     using MidiBehavior = MIDILearnAssignmentMidiBehavior::Behavior;
     using DestinationBehavior = MIDILearnAssignmentOrvidDestination::Behavior;
-
-    static std::optional<Behavior> fromRawValue(Int value);
 
     /// What the user may choose, in menu order. A list of `custom` alone means that there is no choice.
     std::vector<Behavior> behaviors(MidiBehavior midiBehavior, DestinationBehavior destinationBehavior) const;

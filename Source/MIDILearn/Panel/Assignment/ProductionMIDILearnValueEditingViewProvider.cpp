@@ -2,6 +2,7 @@
 
 #include "MIDILearn/Panel/Assignment/ValueEditors.h"
 #include "MIDILearn/Panel/Assignment/ValueSections.h"
+#include "Platform/Cases.h"
 
 namespace zq {
 
@@ -37,7 +38,7 @@ ViewRecipe ProductionMIDILearnValueEditingViewProvider::makeValueEditingView() c
 
 ViewRecipe ProductionMIDILearnValueEditingViewProvider::makeOrvidBehaviorEditingView(Int behavior) const {
     using enum OrvidBehavior;
-    switch (MIDILearnAssignmentOrvidBehavior::fromRawValue(behavior).value_or(continuous)) {
+    switch (caseWithRawValue<MIDILearnAssignmentOrvidBehavior::Behavior>(behavior).value_or(continuous)) {
     case custom:
         return ViewRecipe::of<MIDILearnAssignmentValueCustomOrvidControlView>(row_);
     case toggleMomentary:
