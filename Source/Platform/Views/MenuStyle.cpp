@@ -40,7 +40,7 @@ public:
         if (type != CT_MenuItem || !item || !widget)
             return QProxyStyle::sizeFromContents(type, option, size, widget);
         if (isLine(*item))
-            return {0, 2 * margin + 1};
+            return {2 * margin, 2 * margin + 1};
         const QFontMetrics metrics(fontOf(*item, *widget));
         return {metrics.size(Qt::TextShowMnemonic, item->text).width() + 2 * scaled(gutter, *widget),
                 metrics.height() + 2 * margin};

@@ -42,6 +42,7 @@ TEST_F(MenuRow, ListsTheEntriesAndSpeaksTheirOwnTexts) {
     click(menu);
     EXPECT_EQ(menuTitles(openMenu()), (Log{"Off", "Styles", "R&B", "Dub", "-", "More", "-", "Edit"}));
     EXPECT_FALSE(openMenu().actions()[3]->isEnabled());
+    EXPECT_FALSE(openMenu().actionGeometry(openMenu().actions()[4]).isEmpty());
 
     const QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(&openMenu())->child(2);
     EXPECT_EQ(entry->text(QAccessible::Name), "rhythm and blues");
