@@ -30,7 +30,8 @@ TEST_F(TrackEditing, AutomaticStretchingNamesItsModeAndShowsItsSettings) {
     EXPECT_EQ(sections(), Names{"General:"});
     click(row("ondraOnOff"), controlOf("ondraOnOff"));
     EXPECT_EQ(valueOf("ondraMode"), "Auto - Slicing");
-    EXPECT_EQ(rowsOf("General"), (Names{"Name", "Color", "Icon", "Freeze Mode", "Q-Reference", "Ondra", "Ondra Mode", "Fill Gaps", "Decay", "Slice Length"}));
+    EXPECT_EQ(rowsOf("General"), (Names{"Name", "Color", "Icon", "Freeze Mode", "Q-Reference", "Ondra", "Ondra Mode",
+                                        "Fill Gaps", "Decay", "Slice Length"}));
 
     drag("ondraSlicingDecay", 10);
     EXPECT_GT(track("Guitar").slicingDecay, 0);
@@ -60,7 +61,8 @@ TEST_F(TrackEditing, EachTrackShowsItsDelayInItsOwnUnit) {
 TEST_F(TrackEditing, TypedLimitsArrive) {
     select("Piano");
     toggle("More");
-    EXPECT_EQ(rowsOf("More"), (Names{"Transpose", "Velocity Offset", "Key Limit", "Velocity Limit", "Freeze Mode", "No Transpose", "No Reset"}));
+    EXPECT_EQ(rowsOf("More"), (Names{"Transpose", "Velocity Offset", "Key Limit", "Velocity Limit", "Freeze Mode",
+                                     "No Transpose", "No Reset"}));
     enter("velLimitHigh", "100");
     enter("keyLimitLow", "C1");
     EXPECT_EQ(track("Piano").highestVelocity, 100);
