@@ -1,5 +1,6 @@
 #include "Controls/Scrubber.h"
 
+#include "Platform/Views/ControlPlatter.h"
 #include "Controls/BoxSize.h"
 #include "Controls/InputPopover.h"
 #include "Controls/KeyButton.h"
@@ -133,7 +134,7 @@ bool Scrubber::event(QEvent* event) {
 void Scrubber::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (isEnabled())
-        fillRoundedRect(painter, rect(), boxCornerRadius, colors_.background);
+        fillRoundedRect(painter, rect(), boxCornerRadius, colors_.background.value_or(environment(*this, controlPlatter)));
     if (heldStepper_ != 0) {
         painter.setClipRect(stepperRect(heldStepper_));
         fillRoundedRect(painter, rect(), boxCornerRadius, colors_.value.opacity(0.18));

@@ -18,7 +18,8 @@ struct ScrubbingGesture {
 };
 
 struct PopoverScrubberColors {
-    Color background = Color::hostNamed("ButtonPlatter");
+    /// Absent means the environment's `controlPlatter`.
+    std::optional<Color> background;
     Color value = Color::primary();
     Color unit = Color::secondary();
     Color stepper = Color::secondary();

@@ -2,6 +2,7 @@
 
 #include "ParameterHandling/ParameterViewModel.h"
 #include "ParameterHandling/Views/ParameterEnvironment.h"
+#include "Platform/Text.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -70,13 +71,12 @@ void PropertyRow::refresh() {
     const QSize previousLabelSize = labelSize();
     bool labelChanged = labelLine_.set(label_, qFont(environment(*this, parameterFont), *this),
                                        qColor(environment(*this, parameterLabelColor)));
-    if (subLabel_) {
-        if (!subLabelLine_)
-            subLabelLine_.emplace();
-        labelChanged |= subLabelLine_->set(*subLabel_, qFont(environment(*this, parameterSubLabelFont), *this),
+    const auto subLabels = subLabel_ ? split(*subLabel_, '\n') : std::vector<std::string>();
+    labelChanged |= subLabels.size() != subLabelLines_.size();
+    subLabelLines_.resize(subLabels.size());
+    for (std::size_t index = 0; index < subLabels.size(); ++index) {
+        labelChanged |= subLabelLines_[index].set(subLabels[index], qFont(environment(*this, parameterSubLabelFont), *this),
                                            qColor(environment(*this, parameterSubLabelColor)));
-    } else {
-        labelChanged |= std::exchange(subLabelLine_, std::nullopt).has_value();
     }
     if (auto* view = dynamic_cast<Refreshable*>(control_))
         view->refreshIfNeeded();
@@ -124,13 +124,14 @@ int PropertyRow::minimumControlWidth() const {
 }
 
 QSize PropertyRow::labelSize() const {
-    if (!subLabelLine_)
-        return labelLine_.size();
-    return {std::max(labelLine_.width(), subLabelLine_->width()), labelLine_.height() + subLabelLine_->height()};
+    QSize size = labelLine_.size();
+    for (const TextLine& line : subLabelLines_)
+        size = {std::max(size.width(), line.width()), size.height() + line.height()};
+    return size;
 }
 
 int PropertyRow::contentHeight() const {
-    return std::max(labelSize().height() + (subLabelLine_ ? 2 * verticalMargin : 0), controlSize().height());
+    return std::max(labelSize().height() + (subLabelLines_.empty() ? 0 : 2 * verticalMargin), controlSize().height());
 }
 
 QRect PropertyRow::controlRect() const {
@@ -174,10 +175,13 @@ void PropertyRow::paintEvent(QPaintEvent* event) {
         return;
     QPainter painter(this);
     if (paintsLabel) {
-        const int top = room.y() + (room.height() - labelSize().height()) / 2;
+        int top = room.y() + (room.height() - labelSize().height()) / 2;
         labelLine_.draw(painter, {room.x(), top, room.width(), labelLine_.height()}, labelAlignment_);
-        if (subLabelLine_)
-            subLabelLine_->draw(painter, {room.x(), top + labelLine_.height(), room.width(), subLabelLine_->height()});
+        top += labelLine_.height();
+        for (const TextLine& line : subLabelLines_) {
+            line.draw(painter, {room.x(), top, room.width(), line.height()});
+            top += line.height();
+        }
     }
     if (!control_)
         paintControl(painter, controlRect());

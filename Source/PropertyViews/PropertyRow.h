@@ -64,7 +64,7 @@ protected:
     void setControl(QWidget* control);
     QWidget* control() const { return control_; }
 
-    /// A smaller second line.
+    /// Smaller text below the label; it may hold line breaks.
     void setSubLabel(std::optional<std::string> subLabel);
     void setLabelAlignment(Qt::Alignment alignment) { labelAlignment_ = alignment; }
     /// The room for the label and the sub-label: all that the control leaves.
@@ -89,7 +89,7 @@ private:
     Qt::Alignment labelAlignment_ = Qt::AlignLeft;
     QWidget* control_ = nullptr;
     TextLine labelLine_;
-    std::optional<TextLine> subLabelLine_;
+    std::vector<TextLine> subLabelLines_;
     int height_ = 0;
     QRect paintedControlRect_;
 };

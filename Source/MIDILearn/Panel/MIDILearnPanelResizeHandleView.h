@@ -16,7 +16,7 @@ public:
 
     void setItemCount(Int itemCount) { itemCount_ = itemCount; }
 
-    QAccessible::Role accessibleRole() const override { return QAccessible::Grip; }
+    QAccessible::Role accessibleRole() const override { return QAccessible::Splitter; }
     void addAccessibleState(QAccessible::State& state) const override {
         state.invisible = state.invisible || !isOffered();
     }

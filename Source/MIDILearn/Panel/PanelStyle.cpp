@@ -1,5 +1,6 @@
 #include "MIDILearn/Panel/PanelStyle.h"
 
+#include "Platform/Views/ControlPlatter.h"
 #include "ParameterHandling/Views/ParameterEnvironment.h"
 #include "PropertyViews/Form.h"
 
@@ -47,6 +48,7 @@ QScrollArea* MIDILearnAssignmentEditingViewModifier::operator()(QWidget* content
 QWidget* MIDILearnAssignmentEditSectionStyleViewModifier::operator()(QWidget* section) const {
     setEnvironment(*section, listRowBackground, Color::secondarySystemFillColor());
     setEnvironment(*section, listRowSeparatorTint, Color::named("MIDILearnRowSeparator"));
+    setEnvironment(*section, controlPlatter, Color::named("MIDILearnControlPlatter"));
     setEnvironment(*section, maximumTextScale, midiLearnMaximumTextScale);
     return section;
 }

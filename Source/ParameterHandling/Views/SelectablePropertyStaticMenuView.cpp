@@ -1,5 +1,6 @@
 #include "ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
 
+#include "Platform/Views/ControlPlatter.h"
 #include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/ParameterViewModel.h"
 #include "ParameterHandling/Views/ParameterMenuItemView.h"
@@ -159,7 +160,7 @@ void SelectablePropertyStaticMenuView::paintEvent(QPaintEvent*) {
     QRect room = rect().marginsRemoved(padding);
     if (!showItemWithoutChevron()) {
         if (isOpen() || (underMouse() && isEnabled()))
-            fillRoundedRect(painter, rect(), cornerRadius, Color::hostNamed("ButtonPlatter"));
+            fillRoundedRect(painter, rect(), cornerRadius, environment(*this, controlPlatter));
         MenuChevron::draw(painter, *this, room);
         room.setRight(room.right() - MenuChevron::advance(*this));
         drawFocusRing(painter, *this, rect(), cornerRadius);

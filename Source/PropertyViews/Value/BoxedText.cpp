@@ -1,5 +1,6 @@
 #include "PropertyViews/Value/BoxedText.h"
 
+#include "Platform/Views/ControlPlatter.h"
 #include "ParameterHandling/Views/MixedValueView.h"
 #include "ParameterHandling/Views/ParameterEnvironment.h"
 #include "Platform/Text.h"
@@ -69,7 +70,7 @@ void BoxedText::paint(QPainter& painter, const QRect& rect, bool isActive) {
 }
 
 void BoxedText::paintPlate(QPainter& painter, const QRectF& rect) const {
-    static const Color plate = Color::hostNamed("ButtonPlatter");
+    const Color plate = environment(owner_, controlPlatter);
     if (std::ranges::count(cornerRadii_, 0) == 0)
         return fillRoundedRect(painter, rect, boxCornerRadius, plate);
 
