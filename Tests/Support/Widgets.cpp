@@ -110,9 +110,9 @@ Drag::~Drag() {
 
 Drag& Drag::by(int dx, int dy, int milliseconds) {
     globalPosition_ += QPoint(dx, dy);
-    // For a window the delay only advances the event's timestamp; nothing waits.
+    // Unlike `QTest::mouseMove`, this lets a drag leave its window.
     if (window_)
-        QTest::mouseMove(window_, window_->mapFromGlobal(globalPosition_), milliseconds);
+        qt_handleMouseEvent(window_, window_->mapFromGlobal(globalPosition_), globalPosition_, Qt::LeftButton, Qt::NoButton, QEvent::MouseMove, {}, QTest::lastMouseTimestamp += milliseconds);
     settle();
     return *this;
 }
