@@ -1,11 +1,11 @@
 #include "Controls/Scrubber.h"
 
-#include "Platform/Views/ControlPlatter.h"
 #include "Controls/BoxSize.h"
 #include "Controls/InputPopover.h"
 #include "Controls/KeyButton.h"
 #include "Platform/Bundle.h"
 #include "Platform/Text.h"
+#include "Platform/Views/ControlPlatter.h"
 #include "Platform/Views/Glyph.h"
 #include "Platform/Views/Label.h"
 #include "Platform/Views/Stack.h"
@@ -134,7 +134,8 @@ bool Scrubber::event(QEvent* event) {
 void Scrubber::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (isEnabled())
-        fillRoundedRect(painter, rect(), boxCornerRadius, colors_.background.value_or(environment(*this, controlPlatter)));
+        fillRoundedRect(painter, rect(), boxCornerRadius,
+                        colors_.background.value_or(environment(*this, controlPlatter)));
     if (heldStepper_ != 0) {
         painter.setClipRect(stepperRect(heldStepper_));
         fillRoundedRect(painter, rect(), boxCornerRadius, colors_.value.opacity(0.18));

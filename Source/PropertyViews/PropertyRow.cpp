@@ -75,8 +75,9 @@ void PropertyRow::refresh() {
     labelChanged |= subLabels.size() != subLabelLines_.size();
     subLabelLines_.resize(subLabels.size());
     for (std::size_t index = 0; index < subLabels.size(); ++index) {
-        labelChanged |= subLabelLines_[index].set(subLabels[index], qFont(environment(*this, parameterSubLabelFont), *this),
-                                           qColor(environment(*this, parameterSubLabelColor)));
+        labelChanged |=
+            subLabelLines_[index].set(subLabels[index], qFont(environment(*this, parameterSubLabelFont), *this),
+                                      qColor(environment(*this, parameterSubLabelColor)));
     }
     if (auto* view = dynamic_cast<Refreshable*>(control_))
         view->refreshIfNeeded();

@@ -112,7 +112,8 @@ Drag& Drag::by(int dx, int dy, int milliseconds) {
     globalPosition_ += QPoint(dx, dy);
     // Unlike `QTest::mouseMove`, this lets a drag leave its window.
     if (window_)
-        qt_handleMouseEvent(window_, window_->mapFromGlobal(globalPosition_), globalPosition_, Qt::LeftButton, Qt::NoButton, QEvent::MouseMove, {}, QTest::lastMouseTimestamp += milliseconds);
+        qt_handleMouseEvent(window_, window_->mapFromGlobal(globalPosition_), globalPosition_, Qt::LeftButton,
+                            Qt::NoButton, QEvent::MouseMove, {}, QTest::lastMouseTimestamp += milliseconds);
     settle();
     return *this;
 }

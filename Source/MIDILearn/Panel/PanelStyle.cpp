@@ -1,7 +1,7 @@
 #include "MIDILearn/Panel/PanelStyle.h"
 
-#include "Platform/Views/ControlPlatter.h"
 #include "ParameterHandling/Views/ParameterEnvironment.h"
+#include "Platform/Views/ControlPlatter.h"
 #include "PropertyViews/Form.h"
 
 #include <QPainter>

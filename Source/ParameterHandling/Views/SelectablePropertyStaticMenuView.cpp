@@ -1,9 +1,9 @@
 #include "ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
 
-#include "Platform/Views/ControlPlatter.h"
 #include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/ParameterViewModel.h"
 #include "ParameterHandling/Views/ParameterMenuItemView.h"
+#include "Platform/Views/ControlPlatter.h"
 #include "Platform/Views/Theme.h"
 
 #include <QKeyEvent>

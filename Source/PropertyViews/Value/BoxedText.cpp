@@ -1,9 +1,9 @@
 #include "PropertyViews/Value/BoxedText.h"
 
-#include "Platform/Views/ControlPlatter.h"
 #include "ParameterHandling/Views/MixedValueView.h"
 #include "ParameterHandling/Views/ParameterEnvironment.h"
 #include "Platform/Text.h"
+#include "Platform/Views/ControlPlatter.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -12,7 +12,12 @@ using testing::HasSubstr;
 using LearnPanel = MIDILearnJourney;
 
 TEST_F(LearnPanel, GrowsWithItsRowsAndFollowsTheHandle) {
-    for (const auto& [parameter, height] : {std::pair{"Keys.Volume", 185}, {"Keys.Pan", 268}, {"Bass.Volume", 341}, {"Bass.Pan", 414}, {"Drums.Volume", 414}, {"Drums.Pan", 414}}) {
+    for (const auto& [parameter, height] : {std::pair{"Keys.Volume", 185},
+                                            {"Keys.Pan", 268},
+                                            {"Bass.Volume", 341},
+                                            {"Bass.Pan", 414},
+                                            {"Drums.Volume", 414},
+                                            {"Drums.Pan", 414}}) {
         learn({parameter});
         EXPECT_EQ(panel().size(), QSize(340, height)) << parameter;
     }
