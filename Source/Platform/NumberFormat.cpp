@@ -28,7 +28,7 @@ void addOne(std::string& digits) {
         }
         *digit = '0';
     }
-    digits.insert(0, "1");
+    digits.insert(0, 1, '1');
 }
 
 std::optional<double> readDecimal(std::string_view text, bool mustReadAll) {
