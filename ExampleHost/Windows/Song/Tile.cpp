@@ -41,6 +41,8 @@ void Tile::setContent(TileContent content, Select select) {
 }
 
 void Tile::select(SelectionMode mode) {
+    // A screen reader presses without moving the focus, which would leave a half-typed name to the next selection.
+    setFocus();
     if (const Select select = select_)
         select(mode);
 }
