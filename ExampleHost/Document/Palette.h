@@ -4,6 +4,7 @@
 #include "Platform/Numeric.h"
 
 #include <array>
+#include <map>
 
 // The song stores colours and icons as indices into these tables.
 
@@ -31,6 +32,9 @@ inline constexpr std::array<PaletteColor, 13> paletteColors{{
     {"Grey", 0xff8b9099},
 }};
 
+/// Stem separation colours its tracks with the indices 13 to 19, and shows their darker forms from 37 to 43.
+inline constexpr std::array<Argb, 7> stemColors{0xffc2477f, 0xffc75b1e, 0xff2f6fd0, 0xff2c8a4a, 0xff7a55d1, 0xff1b8686, 0xff66707f};
+
 struct TrackIcon {
     const char* name;
     /// In the host's bundle.
@@ -50,13 +54,19 @@ inline constexpr std::array<TrackIcon, 8> trackIcons{{
 
 /// Grey for an index that the palette does not have.
 inline Color paletteColor(Int index) {
+    if (const Argb* stem = elementAt(stemColors, index - 13))
+        return Color::argb(*stem);
+    if (const Argb* stem = elementAt(stemColors, index - 37))
+        return Color::argb(*stem).opacity(0.8);
     const PaletteColor* color = elementAt(paletteColors, index);
     return Color::argb((color ? *color : paletteColors.back()).value);
 }
 
 /// The note for an index that names no icon.
 inline const TrackIcon& trackIcon(Int index) {
-    const TrackIcon* icon = elementAt(trackIcons, index);
+    // Stem separation has numbers of its own for its icons.
+    static const std::map<Int, Int> stemIcons{{4607, 2}, {4638, 5}, {4570, 7}, {4573, 1}, {4579, 3}, {4643, 6}};
+    const TrackIcon* icon = elementAt(trackIcons, stemIcons.contains(index) ? stemIcons.at(index) : index);
     return icon ? *icon : trackIcons.front();
 }
 

@@ -108,6 +108,20 @@ void addMidiTracks(SongWriter& write) {
     write.cell("Fill", CellKind::brevin, RegionKind::brevin, 2);
 }
 
+/// Each name lasts a bar; an empty one is a place without a chord.
+void addChords(Song& song, ObjectID owner, const std::vector<std::string>& names) {
+    Ticks position = 0;
+    for (const std::string& name : names) {
+        song.chords.push_back({song.unusedID(), owner, position, ticksPerBar, Harmony::parse(name).value_or(Harmony())});
+        position += ticksPerBar;
+    }
+}
+
+void addChordGroup(Song& song, int firstBar, std::int32_t color, const std::vector<std::string>& names) {
+    song.chordGroups.push_back({song.unusedID(), (firstBar - 1) * ticksPerBar, std::ssize(names) * ticksPerBar, color});
+    addChords(song, song.chordGroups.back().id, names);
+}
+
 } // namespace
 
 Song sampleSong() {
@@ -115,6 +129,11 @@ Song sampleSong() {
     addAudioTracks(write);
     addMidiTracks(write);
     write.track("Reverb", auxiliaryTrack, 11, 6);
+
+    addChordGroup(write.song, 1, 7, {"C", "", "F maj7", "G7"});
+    addChordGroup(write.song, 6, 4, {"Em", "A sus4", "D/F#"});
+    addChordGroup(write.song, 10, 9, {"Bb"});
+    addChords(write.song, write.song.idOf("Keys"), {"Dm7", "G9", "E dim7"});
 
     write.song.audioRegionDefaults.hasTempoAnalysis = true;
     write.song.midiRegionDefaults.kind = RegionKind::midi;

@@ -18,4 +18,21 @@ ObjectID Song::idOf(std::string_view name) const {
     return 0;
 }
 
+ObjectID Song::unusedID() const {
+    ObjectID highest = 0;
+    const auto include = [&highest](const auto& list) {
+        for (const auto& object : list)
+            highest = std::max(highest, object.id);
+    };
+    include(tracks);
+    include(regions);
+    include(chords);
+    include(chordGroups);
+    for (const Region& region : regions)
+        include(region.takes);
+    for (const Cell& cell : cells)
+        highest = std::max({highest, cell.id, cell.region.id});
+    return highest + 1;
+}
+
 } // namespace zq::example

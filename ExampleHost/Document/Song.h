@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Document/Cell.h"
+#include "ExampleHost/Document/Chord.h"
 #include "ExampleHost/Document/Region.h"
 #include "ExampleHost/Document/Track.h"
 
@@ -14,6 +15,8 @@ struct Song {
     std::vector<Region> regions;
     std::vector<Cell> cells;
     int sceneCount = 0;
+    std::vector<Chord> chords;
+    std::vector<ChordGroup> chordGroups;
     Int automationGroupCount = 0;
 
     /// What new recordings start with.
@@ -24,6 +27,9 @@ struct Song {
 
     /// The track, region, take or cell of this name; 0 when there is none.
     ObjectID idOf(std::string_view name) const;
+
+    /// For a new object.
+    ObjectID unusedID() const;
 
     bool operator==(const Song&) const = default;
 };

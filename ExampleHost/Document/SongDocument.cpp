@@ -32,8 +32,24 @@ void addTracksOf(const IDs& ids, const std::vector<Object>& objects, IDs& tracks
     }
 }
 
+/// Chords bring the regions or groups that they lie in, and groups bring their chords.
+void fitChords(Selection& selection, const Song& song) {
+    keepExisting(selection.chords, song.chords);
+    keepExisting(selection.chordGroups, song.chordGroups);
+    if (selection.focus == Focus::chordGroups)
+        selection.chords.clear();
+    for (const Chord& chord : song.chords) {
+        if (selection.focus == Focus::chordGroups && contains(selection.chordGroups, chord.ownerID))
+            selection.chords.push_back(chord.id);
+        IDs& owners = findByID(song.chordGroups, chord.ownerID) ? selection.chordGroups : selection.regions;
+        if (contains(selection.chords, chord.id) && !contains(owners, chord.ownerID))
+            owners.push_back(chord.ownerID);
+    }
+}
+
 /// Drops what the song does not have, and lets the tracks follow the regions or cells.
 Selection fitted(Selection selection, const Song& song) {
+    fitChords(selection, song);
     keepExisting(selection.regions, song.regions);
     keepExisting(selection.cells, song.cells);
     if (selection.regions.empty())
@@ -78,6 +94,14 @@ void SongDocument::selectRegionInCell(ObjectID cellID) {
     select({.focus = Focus::regionsInCells, .tracks = selection_.tracks, .cells = {cellID}});
 }
 
+void SongDocument::selectChord(ObjectID id, SelectionMode mode) {
+    select({.focus = Focus::chords, .tracks = selection_.tracks, .chords = picking(selection_.chords, id, mode)});
+}
+
+void SongDocument::selectChordGroup(ObjectID id, SelectionMode mode) {
+    select({.focus = Focus::chordGroups, .tracks = selection_.tracks, .chordGroups = picking(selection_.chordGroups, id, mode)});
+}
+
 void SongDocument::selectEmptyCell(ObjectID trackID, int scene) {
     select({.focus = Focus::cells, .tracks = {trackID}, .emptyCell = std::pair(trackID, scene)});
 }
@@ -88,8 +112,17 @@ void SongDocument::deselectAll() {
 
 void SongDocument::deleteSelection() {
     edit("Delete", [this](Song& song) {
-        std::erase_if(song.regions, [this](const Region& region) { return contains(selection_.regions, region.id); });
-        std::erase_if(song.cells, [this](const Cell& cell) { return contains(selection_.cells, cell.id); });
+        const auto remove = [](auto& objects, const IDs& ids) {
+            std::erase_if(objects, [&](const auto& object) { return contains(ids, object.id); });
+        };
+        if (selection_.focus == Focus::chords && !selection_.chords.empty())
+            return remove(song.chords, selection_.chords);
+        remove(song.regions, selection_.regions);
+        remove(song.cells, selection_.cells);
+        remove(song.chordGroups, selection_.chordGroups);
+        std::erase_if(song.chords, [&song](const Chord& chord) {
+            return !findByID(song.regions, chord.ownerID) && !findByID(song.chordGroups, chord.ownerID);
+        });
     });
 }
 

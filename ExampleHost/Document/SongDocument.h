@@ -10,7 +10,7 @@ namespace zq::example {
 /// What the user has picked, each list in the order of picking. It names only objects that exist.
 struct Selection {
     /// What was clicked last, which decides the inspector to show.
-    enum class Focus { tracks, regions, cells, regionsInCells };
+    enum class Focus { tracks, regions, cells, regionsInCells, chords, chordGroups };
 
     Focus focus = Focus::tracks;
     std::vector<ObjectID> tracks;
@@ -20,6 +20,9 @@ struct Selection {
     std::vector<ObjectID> cells;
     /// The track and scene of an empty place that was picked in the grid.
     std::optional<std::pair<ObjectID, int>> emptyCell;
+    /// Either brings the other with it: the groups of the chords, or the chords of the groups.
+    std::vector<ObjectID> chords;
+    std::vector<ObjectID> chordGroups;
 
     bool isInGrid() const { return focus == Focus::cells || focus == Focus::regionsInCells; }
     bool operator==(const Selection&) const = default;
@@ -52,11 +55,13 @@ public:
     /// Selects its folder with it.
     void selectTake(ObjectID id);
     void selectRegionInCell(ObjectID cellID);
+    void selectChord(ObjectID id, SelectionMode mode = SelectionMode::replace);
+    void selectChordGroup(ObjectID id, SelectionMode mode = SelectionMode::replace);
     /// A click on an empty place in the grid.
     void selectEmptyCell(ObjectID trackID, int scene);
     /// Leaves the tracks selected.
     void deselectAll();
-    /// Removes the selected regions or cells from the song.
+    /// Removes the selected regions, cells, chords or chord groups from the song.
     void deleteSelection();
 
     /// The song only counts its automation groups.

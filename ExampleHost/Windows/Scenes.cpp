@@ -3,6 +3,9 @@
 #include "ExampleHost/Windows/GalleryWindow.h"
 #include "ExampleHost/Windows/MIDILearn/MIDILearnWindow.h"
 #include "ExampleHost/Windows/Song/SongWindow.h"
+#include "ExampleHost/Windows/Chords/ChordArea.h"
+#include "ExampleHost/Windows/Song/StemMenu.h"
+#include "ExampleHost/Windows/SequencerWindow.h"
 
 namespace zq::example {
 
@@ -30,6 +33,29 @@ void selectGuitarTrack(SongWindow& window) {
     window.select("Guitar");
 }
 
+void selectChord(SongWindow& window, const std::string& name) {
+    const auto& chords = window.document().song().chords;
+    const auto nameOf = [](const Chord& chord) { return chord.harmony.name(); };
+    window.document().selectChord(std::ranges::find(chords, name, nameOf)->id);
+}
+
+void selectChordInRegion(SongWindow& window) {
+    selectChord(window, "Dm7");
+}
+
+void editPlaceWithoutChord(SongWindow& window) {
+    selectChord(window, "");
+    window.chordArea().editChords();
+}
+
+void openStemSheet(SongWindow& window) {
+    window.stemMenu().openSheet();
+}
+
+void openFourStemForm(SongWindow& window) {
+    window.stemMenu().openFourStemForm();
+}
+
 } // namespace
 
 const std::vector<Scene>& scenes() {
@@ -44,6 +70,8 @@ const std::vector<Scene>& scenes() {
         {"cell", "the inspector of an audio cell", open<SongWindow, selectRiffCell>},
 
         // Chords
+        {"chord", "the inspector of a chord in a region", open<SongWindow, selectChordInRegion>},
+        {"chord-popover", "the chord popover on a place without a chord", open<SongWindow, editPlaceWithoutChord>},
 
         // MIDI learn
         {"midi-learn", "a mixer, a controller and the MIDI-learn panel",
@@ -52,8 +80,13 @@ const std::vector<Scene>& scenes() {
          open<MIDILearnWindow, &MIDILearnWindow::showDebugPanel>},
 
         // Stem separation
+        {"stems", "the stem-separation sheet", open<SongWindow, selectGuitarRegion, openStemSheet>},
+        {"four-stems", "the four-stem form", open<SongWindow, selectGuitarRegion, openFourStemForm>},
 
         // Step sequencer
+        {"randomize", "the randomization popover of a row", open<SequencerWindow, &SequencerWindow::randomizeRow>},
+        {"randomize-dual", "the popover that randomizes velocity and value", open<SequencerWindow, &SequencerWindow::randomizeVelocityAndValue>},
+        {"pitch", "the pitch popover of a pattern", open<SequencerWindow, &SequencerWindow::configurePitch>},
 
         // Controls
         {"gallery", "every control, in its normal, mixed and disabled state", open<GalleryWindow>},

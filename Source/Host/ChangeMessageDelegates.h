@@ -13,7 +13,7 @@ public:
 class SelectionDidChangeMessageCollectorDelegate {
 public:
     virtual ~SelectionDidChangeMessageCollectorDelegate() = default;
-    virtual void selectionDidChange() = 0;
+    virtual void regionSelectionChanged() = 0;
 };
 
 class UndoOrRedoMessageCollectorDelegate {

@@ -13,7 +13,8 @@ template <class Request>
 void ParameterObservingUpdateController::setAfterPendingText(const Request& request) {
     const auto wrapped = wrapped_;
     const auto isPending = observedParameterNeedsUpdate_;
-    if (*isPending)
+    // A mixed selection shows one name, which must not overwrite the others.
+    if (*isPending && !observedParameter_->hasMixedValue())
         wrapped->setParameter(observedParameter_->changeRequest(observedParameter_->stringValue()));
     wrapped->setParameter(request);
     *isPending = false;

@@ -25,12 +25,15 @@ public:
     virtual void triggerAction(const ActionParameterRequest& request) = 0;
 };
 
+/// What a menu with action entries needs.
+class ParameterMenuController : public ParameterUpdateControllerForSelectableParameter,
+                                public ParameterUpdateControllerForTriggerAction {};
+
 /// Where the controls of one inspector send their requests.
 ///
 /// A step, or the set of a clock, begins a continuous edit, which is one undo step: whoever sends one must follow it
 /// with `endUpdate`. Every other set stands alone.
-class ParameterUpdateController : public ParameterUpdateControllerForSelectableParameter,
-                                  public ParameterUpdateControllerForTriggerAction {
+class ParameterUpdateController : public ParameterMenuController {
 public:
     using ParameterUpdateControllerForSelectableParameter::setParameter;
 

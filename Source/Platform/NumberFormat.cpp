@@ -87,6 +87,15 @@ std::optional<Int> parseInteger(std::string_view text) {
     return error == std::errc() && stop == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
+std::optional<Int> scanInteger(std::string_view text) {
+    text = withoutPlus(trimmed(text));
+    Int value = 0;
+    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
+    if (error == std::errc::result_out_of_range)
+        return text.starts_with('-') ? INT64_MIN : INT64_MAX;
+    return error == std::errc() ? std::optional(value) : std::nullopt;
+}
+
 std::optional<double> parseDecimal(std::string_view text) {
     return readDecimal(text, true);
 }

@@ -21,6 +21,9 @@ std::string formatDecimal(double value, int fractionDigits);
 /// The whole text as a decimal integer with an optional sign. Absent on anything else, blanks and overflow included.
 std::optional<Int> parseInteger(std::string_view text);
 
+/// The integer that the text starts with, after any blanks; one that is too large saturates.
+std::optional<Int> scanInteger(std::string_view text);
+
 /// The whole text, blanks around it aside, as a finite number with the locale's separator or a point.
 std::optional<double> parseDecimal(std::string_view text);
 

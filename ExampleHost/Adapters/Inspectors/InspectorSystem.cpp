@@ -7,6 +7,7 @@
 #include "ExampleHost/Adapters/Track/TrackMenus.h"
 #include "ExampleHost/Adapters/VelocityFormatter.h"
 #include "Inspectors/Factories/InternalInspectorFactory.h"
+#include "Inspectors/Factories/ZQApplicationInspectorFactory.h"
 #include "Inspectors/Framework/Hierarchy/InspectorHierarchyController.h"
 #include "Inspectors/Framework/Hierarchy/InspectorHierarchyFilterChain.h"
 #include "Inspectors/Framework/Hierarchy/InspectorPresentationControllerCallRecorder.h"
@@ -52,7 +53,12 @@ InspectorSystem::InspectorSystem(std::shared_ptr<SongDocument> document, SongTra
     });
     factory->restore(SectionStateFile::load());
     sectionState_.emplace(factory->sectionsRepository);
-    provider_->setBuilders({.filterChain = filterChain_, .factory = factory});
+    const auto chordFactory = std::make_shared<ZQApplicationInspectorFactory>(ZQApplicationInspectorFactoryContext{
+        .parameterUpdatePublisher = valueDisplay,
+        .undoTransaction = document_->history(),
+        .inspectorRemovalFilter = filterChain_->inspectorRemovalFilter(),
+    });
+    provider_->setBuilders({.filterChain = filterChain_, .factory = factory, .chordFactory = chordFactory});
 
     selector_ = std::make_shared<InspectorSelector>(container_, Inspectors(), filterChain_);
     hierarchyController_ = std::make_shared<InspectorHierarchyController>(
@@ -97,6 +103,9 @@ void InspectorSystem::songDidUpdate(SongChange change) {
 }
 
 void InspectorSystem::showInspectorForSelection() {
+    // The library leaves an inspector that drops out of the hierarchy enabled, and this host's views keep it alive.
+    container_->currentInspector().controller->disableUpdates();
+
     switch (document_->selection().focus) {
     case Selection::Focus::tracks:
         return recorder_->showTrackInspector(false);
@@ -106,7 +115,24 @@ void InspectorSystem::showInspectorForSelection() {
         return recorder_->showCellInspector();
     case Selection::Focus::regionsInCells:
         return recorder_->showRegionInspector(true);
+    case Selection::Focus::chords:
+    case Selection::Focus::chordGroups:
+        return showInspectorForChords();
     }
+}
+
+void InspectorSystem::showInspectorForChords() {
+    const Selection& selection = document_->selection();
+    const auto hasOneChord = [this](ObjectID group) {
+        return std::ranges::count(document_->song().chords, group, &Chord::ownerID) == 1;
+    };
+    // Without chords the removal filter takes their level out.
+    if (selection.chordGroups.empty())
+        recorder_->showChordInspector(false);
+    else if (std::ranges::all_of(selection.chordGroups, hasOneChord))
+        recorder_->showGlobalChordSingleHarmonyRegionInspector();
+    else
+        recorder_->showGlobalChordRegionInspector();
 }
 
 void InspectorSystem::showInspectorForRegions() {

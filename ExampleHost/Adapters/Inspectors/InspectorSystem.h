@@ -43,6 +43,7 @@ private:
     void songDidUpdate(SongChange change);
     void showInspectorForSelection();
     void showInspectorForRegions();
+    void showInspectorForChords();
 
     std::shared_ptr<SongDocument> document_;
     std::shared_ptr<InspectorContainerViewModel> container_;

@@ -1,5 +1,6 @@
 #include "ExampleHost/Adapters/Inspectors/SongInspectorProvider.h"
 
+#include "ExampleHost/Adapters/Chords/ChordInspectors.h"
 #include "ExampleHost/Adapters/Regions/CellResources.h"
 #include "ExampleHost/Adapters/Regions/RegionResources.h"
 #include "Inspectors/Factories/InternalInspectorFactory.h"
@@ -84,16 +85,17 @@ Inspector SongInspectorProvider::cellDefaultValuesInspector() {
     });
 }
 
+// The chord inspectors are not kept: building one is what attaches it to the removal filter.
 Inspector SongInspectorProvider::chordInspector() {
-    return empty(InspectorIdentifier::chord());
+    return newChordInspector(InspectorTag::chord, *builders_.chordFactory, document_, hierarchyViewModel_);
 }
 
 Inspector SongInspectorProvider::chordGroupInspector() {
-    return empty(InspectorIdentifier::chordGroup());
+    return newChordInspector(InspectorTag::chordGroup, *builders_.chordFactory, document_, hierarchyViewModel_);
 }
 
 Inspector SongInspectorProvider::chordGroupSingleChordInspector() {
-    return empty(InspectorIdentifier::chordGroupSingleChord());
+    return newChordInspector(InspectorTag::chordGroupSingleChord, *builders_.chordFactory, document_, hierarchyViewModel_);
 }
 
 Inspector SongInspectorProvider::sceneInspector() {

@@ -8,6 +8,7 @@
 namespace zq {
 class InspectorHierarchyFilterChain;
 class InternalInspectorFactory;
+class ZQApplicationInspectorFactory;
 } // namespace zq
 
 namespace zq::example {
@@ -21,6 +22,7 @@ public:
     struct Builders {
         std::shared_ptr<InspectorHierarchyFilterChain> filterChain;
         std::shared_ptr<InternalInspectorFactory> factory;
+        std::shared_ptr<ZQApplicationInspectorFactory> chordFactory;
     };
 
     SongInspectorProvider(std::shared_ptr<SongDocument> document, SongTracks tracks,

@@ -60,7 +60,7 @@ void deliver(MultiRegionManagerMessageCollectorDelegate& delegate, SongChange ch
     case SongChange::undoOrRedo:
         return delegate.undoOrRedo();
     case SongChange::selection:
-        return delegate.selectionDidChange();
+        return delegate.regionSelectionChanged();
     case SongChange::displayPreferences:
         return delegate.displayPreferencesDidChange();
     }

@@ -1,6 +1,7 @@
 #include "ExampleHost/Windows/Song/InspectorViews.h"
 
 #include "ExampleHost/Windows/Pickers.h"
+#include "ExampleHost/Windows/Chords/ChordPanes.h"
 #include "Inspectors/Cell/Views/CellInspectorView.h"
 #include "Inspectors/Region/Views/RegionInspectorView.h"
 #include "Inspectors/Track/Views/TrackInspectorView.h"
@@ -42,6 +43,11 @@ QWidget* inspectorView(const Inspector& inspector) {
     case cellDefaultValues:
         return new CellInspectorView(inspector.tag(), inspector.viewModel, parameters, inspector.controller,
                                      colorPicker, focus, scroll, colorPopover);
+    case chord:
+    case chordGroupSingleChord:
+        return chordPane(inspector, colorPicker);
+    case chordGroup:
+        return chordGroupPane(inspector, colorPicker);
     default:
         return emptyView(inspector.viewModel->inspectorIdentifier);
     }

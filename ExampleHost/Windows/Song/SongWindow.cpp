@@ -2,6 +2,8 @@
 
 #include "Controls/Gestures/EditGuard.h"
 #include "ExampleHost/Windows/BluetoothDevices.h"
+#include "ExampleHost/Windows/Chords/ChordArea.h"
+#include "ExampleHost/Windows/Song/StemMenu.h"
 #include "ExampleHost/Windows/Song/ArrangementView.h"
 #include "ExampleHost/Windows/Song/CellGridView.h"
 #include "ExampleHost/Windows/Song/HierarchyBar.h"
@@ -71,7 +73,9 @@ void SongWindow::showFloatingInspector() {
 }
 
 QWidget* SongWindow::songAreas() {
-    return scrollView(vStack({new ArrangementView(document_), {new CellGridView(document_), 1}}, {.spacing = 0}));
+    chordArea_ = new ChordArea(document_);
+    QWidget* tracks = vStack({new ArrangementView(document_), {new CellGridView(document_), 1}}, {.spacing = 0});
+    return vStack({chordArea_, {scrollView(tracks), 1}}, {.spacing = 0});
 }
 
 QWidget* SongWindow::inspectorArea() {
@@ -86,7 +90,8 @@ QWidget* SongWindow::inspectorArea() {
 
 void SongWindow::addMenus() {
     SongDocument& song = *document_;
-    const auto hasSelection = [&song] { return !song.selection().regions.empty() || !song.selection().cells.empty(); };
+    const auto hasSelection = [&song] { const Selection& selection = song.selection();
+return !selection.regions.empty() || !selection.cells.empty() || !selection.chordGroups.empty(); };
     editMenu().addSeparator();
     addCommand(
         editMenu(), "&Delete", QKeySequence::Delete, [&song] { song.deleteSelection(); }, hasSelection);
@@ -98,6 +103,9 @@ void SongWindow::addMenus() {
     addCommand(
         track, "&Delete Automation Group", QKeySequence("Ctrl+Shift+G"), [&song] { song.deleteAutomationGroup(); },
         [&song] { return song.song().automationGroupCount > 0; });
+
+    stemMenu_ = new StemMenu(*this, document_);
+    menuBar()->addMenu(stemMenu_);
 
     QMenu& view = *menuBar()->addMenu("&View");
     addCommand(view, "&Floating Track Inspector", QKeySequence("Ctrl+I"), [this] { showFloatingInspector(); });

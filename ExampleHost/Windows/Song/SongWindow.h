@@ -9,6 +9,9 @@ class InspectorPanel;
 
 namespace zq::example {
 
+class ChordArea;
+class StemMenu;
+
 /// The main window: the song to select from, and beside it the inspector for the selection.
 ///
 /// To give it another inspector, answer its operation in `SongInspectorProvider`, name its view in `inspectorView`, and
@@ -20,6 +23,8 @@ public:
 
     SongDocument& document() const { return *document_; }
     InspectorSystem& inspectors() { return inspectors_; }
+    ChordArea& chordArea() const { return *chordArea_; }
+    StemMenu& stemMenu() const { return *stemMenu_; }
 
     /// Selects the track, region, take or cell of this name.
     void select(std::string_view name);
@@ -37,6 +42,8 @@ private:
     std::shared_ptr<SongDocument> document_;
     InspectorSystem inspectors_;
     InspectorPanel* floatingInspector_ = nullptr;
+    ChordArea* chordArea_ = nullptr;
+    StemMenu* stemMenu_ = nullptr;
     Subscriptions observers_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Host/StepSequencer/StepSequencerTypes.h"
-#include "Platform/Numeric.h"
+#include "Host/ZQMidiEventRepresentation.h"
+#include "Platform/Number.h"
 #include "Platform/Signal.h"
 
 #include <memory>
@@ -35,6 +36,19 @@ public:
     virtual Int inspectorMinMidiChannel() const { return 1; }
     virtual Int inspectorMaxMidiChannel() const { return 0; }
 
+    virtual ZQMidiEventRepresentation inspectorVelocityData(std::int32_t /*velocity*/) const { return {}; }
+    virtual std::int32_t velocity(ZQMidiEventRepresentation) const { return 0; }
+    virtual std::int32_t incrementVelocity(std::int32_t velocity, ZQMidiEventRepresentationDiff) const { return velocity; }
+    virtual std::vector<Number> clockPerStepOptions(const ZQStepSequencerConfig&, const ZQStepSequencerClockConfig&) const {
+        return {};
+    }
+    virtual ZQStepSequencerPlaybackSpeed playbackSpeedForClock(Int /*clock*/, const ZQStepSequencerClockConfig&) const {
+        return {};
+    }
+    /// The lowest octave of its `ZQStepSequencerNoteNode`.
+    virtual Int minOctave() const { return 0; }
+    virtual ZQStepSequencerScale defaultScale() const { return {}; }
+
     virtual std::vector<ZQStepSequencerSwingNodeTiming> allSwingNodeTimings() const { return {}; }
     virtual std::vector<ZQStepSequencerInterpolationType> allInterpolationTypes() const { return {}; }
     virtual std::vector<ZQStepSequencerStepCondition> allStepConditions() const { return {}; }
@@ -55,6 +69,19 @@ public:
         return {};
     }
     virtual std::string stepSequencerPitchSourceString(ZQStepSequencerPitchSource) const { return {}; }
+    virtual std::string stepSequencerEditModeString(ZQStepSequencerEditMode, Int /*context*/, const ZQStepSequencerConfig&) const {
+        return {};
+    }
+    virtual std::string stepSequencerRandomizationActionString(ZQStepSequencerRandomizationAction, ZQStepSequencerEditMode, const ZQStepSequencerConfig&) const {
+        return {};
+    }
+    virtual std::string stepSequencerAbstractDegreeString(std::int32_t /*degree*/) const { return {}; }
+
+    // The labels of controls.
+    virtual std::string stepSequencerEditModeString() const { return {}; }
+    virtual std::string stepSequencerPitchSourceString() const { return {}; }
+    virtual std::string stepSequencerCompactPatternKeyString() const { return {}; }
+    virtual std::string stepSequencerCompactPatternScaleString() const { return {}; }
 };
 
 } // namespace zq

@@ -37,7 +37,7 @@ public:
 
     void propertiesChanged(const RegionParameterChanges&) override { hostDidChange(); }
     void freezeDidChange() override { hostDidChange(); }
-    void selectionDidChange() override { hostDidChange(); }
+    void regionSelectionChanged() override { hostDidChange(); }
     void undoOrRedo() override { hostDidChange(); }
     void displayPreferencesDidChange() override { hostDidChange(); }
 

@@ -25,7 +25,7 @@ void describe(QAction& action, const Entry& entry) {
 } // namespace
 
 ParameterMenuItemView::ParameterMenuItemView(SharedMenuItems menuItems, std::shared_ptr<ParameterViewModel> parameter,
-                                             std::shared_ptr<ParameterUpdateController> controller, QWidget* parent)
+                                             std::shared_ptr<ParameterMenuController> controller, QWidget* parent)
     : View(parent), parameter_(std::move(parameter)), controller_(std::move(controller)) {
     // The click that closes it must not reach the control, which would open it again.
     setAttribute(Qt::WA_NoMouseReplay);

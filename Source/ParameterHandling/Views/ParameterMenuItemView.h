@@ -7,7 +7,7 @@
 
 namespace zq {
 
-class ParameterUpdateController;
+class ParameterMenuController;
 class ParameterViewModel;
 
 /// The open menu of a selection parameter. A pick sends its menu number, also when it is already selected; an action
@@ -15,7 +15,7 @@ class ParameterViewModel;
 class ParameterMenuItemView : public View<QMenu> {
 public:
     ParameterMenuItemView(SharedMenuItems menuItems, std::shared_ptr<ParameterViewModel> parameter,
-                          std::shared_ptr<ParameterUpdateController> controller, QWidget* parent = nullptr);
+                          std::shared_ptr<ParameterMenuController> controller, QWidget* parent = nullptr);
 
     const SharedMenuItems& menuItems() const { return menuItems_; }
     void setMenuItems(SharedMenuItems menuItems);
@@ -33,7 +33,7 @@ private:
 
     SharedMenuItems menuItems_;
     std::shared_ptr<ParameterViewModel> parameter_;
-    std::shared_ptr<ParameterUpdateController> controller_;
+    std::shared_ptr<ParameterMenuController> controller_;
     std::vector<std::pair<Int, QAction*>> choices_;
 };
 

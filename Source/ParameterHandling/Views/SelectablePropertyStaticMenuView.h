@@ -7,7 +7,7 @@
 namespace zq {
 
 class ParameterMenuItemView;
-class ParameterUpdateController;
+class ParameterMenuController;
 
 /// The value half of a selection row: the selected item and a chevron. A click, Space or Return opens the menu, which
 /// is built only then; the up and down arrows pick the neighbouring item.
@@ -16,7 +16,7 @@ class ParameterUpdateController;
 class SelectablePropertyStaticMenuView : public MenuLabelView {
 public:
     SelectablePropertyStaticMenuView(std::shared_ptr<ParameterViewModel> parameter,
-                                     std::shared_ptr<ParameterUpdateController> controller,
+                                     std::shared_ptr<ParameterMenuController> controller,
                                      bool showChevronForSingleItem = true);
 
     bool showItemWithoutChevron() const;
@@ -42,7 +42,7 @@ private:
     void pickNeighbour(int direction);
     bool isOpen() const;
 
-    std::shared_ptr<ParameterUpdateController> controller_;
+    std::shared_ptr<ParameterMenuController> controller_;
     bool showChevronForSingleItem_;
     QPointer<ParameterMenuItemView> menu_;
 };

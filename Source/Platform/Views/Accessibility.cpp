@@ -131,6 +131,12 @@ void accessibleStateDidChange(QWidget& widget, QAccessible::State changed) {
     QAccessible::updateAccessibility(&event);
 }
 
+void accessibleCheckedStateDidChange(QWidget& widget) {
+    QAccessible::State changed;
+    changed.checked = true;
+    accessibleStateDidChange(widget, changed);
+}
+
 void accessibilityLabel(QWidget& widget, const std::string& label) {
     if (const QString name = qString(label); name != widget.accessibleName())
         widget.setAccessibleName(name);

@@ -39,6 +39,7 @@ protected:
 /// Tell a running screen reader; they cost nothing when there is none.
 void accessibleValueDidChange(QWidget& widget);
 void accessibleStateDidChange(QWidget& widget, QAccessible::State changed);
+void accessibleCheckedStateDidChange(QWidget& widget);
 
 /// Sets the accessible name, and reports it only if it differs.
 void accessibilityLabel(QWidget& widget, const std::string& label);

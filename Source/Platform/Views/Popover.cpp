@@ -89,10 +89,14 @@ void Popover::keyPressEvent(QKeyEvent* event) {
 }
 
 void Popover::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), qColor(environment(*this, popoverBackground)));
+    paintPopoverBackground(*this);
+}
+
+void paintPopoverBackground(QWidget& popover) {
+    QPainter painter(&popover);
+    painter.fillRect(popover.rect(), qColor(environment(popover, popoverBackground)));
     painter.setPen(qColor(Color::tertiary()));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(popover.rect().adjusted(0, 0, -1, -1));
 }
 
 QPointer<Popover> presentPopover(QWidget& anchor, QWidget* content, PopoverOptions options) {

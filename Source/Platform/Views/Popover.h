@@ -48,6 +48,9 @@ private:
 /// Opens a popover that deletes itself after it has closed.
 QPointer<Popover> presentPopover(QWidget& anchor, QWidget* content, PopoverOptions options = {});
 
+/// Fills and outlines the window of a popover, from its paint handler.
+void paintPopoverBackground(QWidget& popover);
+
 /// Where a window of `size` goes beside `anchor`: on the preferred side, or else the opposite one, and inside `screen`.
 QPoint popoverPosition(QSize size, const QRect& anchor, Qt::Edge preferredEdge, const QRect& screen);
 

@@ -6,7 +6,7 @@ namespace zq {
 
 SelectablePropertyView::SelectablePropertyView(const std::string& label,
                                                const std::shared_ptr<ParameterViewModel>& parameter,
-                                               std::shared_ptr<ParameterUpdateController> controller,
+                                               std::shared_ptr<ParameterMenuController> controller,
                                                const std::string& accessibilityIdentifier,
                                                bool showChevronForSingleItem)
     : PropertyRow(label, parameter, {}) {

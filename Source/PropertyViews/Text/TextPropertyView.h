@@ -26,6 +26,8 @@ struct TextPropertyOptions {
     std::shared_ptr<TextPropertyViewModel> textViewModel;
     /// Outlines the field even while it is not being edited.
     bool hasBorder = false;
+    /// Only losing the focus to another control ends the edit: a click beside the field or an open menu does not.
+    bool keepsEditingOnClicks = false;
 };
 
 /// The row of a one-line text. It edits a copy: Return and leaving the field commit it, leaving after Escape drops it,

@@ -184,7 +184,7 @@ bool WrappedTextPropertyView::eventFilter(QObject* watched, QEvent* event) {
         return false;
     ignoresClick_ = false;
     const QPoint position = mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-    if (rect().contains(position))
+    if (rect().contains(position) || options_.keepsEditingOnClicks)
         return false;
     const QPointer survivor(watched);
     clearFocus();
@@ -206,8 +206,8 @@ void WrappedTextPropertyView::focusInEvent(QFocusEvent* event) {
 void WrappedTextPropertyView::focusOutEvent(QFocusEvent* event) {
     View::focusOutEvent(event);
     const QWidget* popup = QApplication::activePopupWidget();
-    const bool showsContextMenu = popup && popup->parentWidget() == this;
-    if (showsContextMenu || !std::exchange(isEditing_, false))
+    const bool isBehindMenu = popup && (popup->parentWidget() == this || options_.keepsEditingOnClicks);
+    if (isBehindMenu || !std::exchange(isEditing_, false))
         return;
     qApp->removeEventFilter(this);
     ignoresClick_ = false;

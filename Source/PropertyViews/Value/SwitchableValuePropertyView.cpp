@@ -2,6 +2,7 @@
 
 #include "ParameterHandling/ParameterViewModel.h"
 #include "ParameterHandling/Views/ParameterEnvironment.h"
+#include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
 #include "Platform/Views/Stack.h"
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Host/Chord/ChordTypes.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zq::example {
+
+/// What a chord name says, such as "Am7", "C7 b9" or "D/F#".
+struct Harmony {
+    KeyEnhValue root = KeyEnhValue::noChordForce;
+    TDialogChordType type = TDialogChordType::maj;
+    std::set<TDialogChordOption> options;
+    /// Absent while the root is in the bass.
+    std::optional<KeyEnhValue> bass;
+
+    static std::optional<Harmony> parse(std::string_view name);
+    /// From pitch classes in the order they were played; the first that fits is taken for the root.
+    static std::optional<Harmony> recognize(const std::vector<int>& pitchClasses);
+
+    bool isChord() const { return root != KeyEnhValue::noChordForce; }
+    /// Empty when it is no chord.
+    std::string name() const;
+    std::string spokenName() const;
+    /// The names of its notes, from the root up.
+    std::string notes() const;
+
+    /// Drops the options that cannot stand beside it.
+    void add(TDialogChordOption option);
+    /// Drops the options that the type does not allow.
+    void setType(TDialogChordType newType);
+    TDialogChordOptionWithStatus status(TDialogChordOption option) const;
+
+    bool operator==(const Harmony&) const = default;
+};
+
+/// Every spelling with at most one accidental on a black key, from C up.
+const std::vector<KeyEnhValue>& noteSpellings();
+std::string noteName(KeyEnhValue note);
+std::vector<TDialogChordOption> allChordOptions();
+
+} // namespace zq::example

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Inspectors/Framework/Inspector.h"
+#include "PropertyViews/Pickers/PickerPopovers.h"
+
+// The library has no views for the chord inspectors, so the host composes them from its property rows.
+
+namespace zq::example {
+
+QWidget* chordPane(const Inspector& inspector, const std::shared_ptr<ColorPickerPopover>& colorPicker);
+QWidget* chordGroupPane(const Inspector& inspector, const std::shared_ptr<ColorPickerPopover>& colorPicker);
+
+} // namespace zq::example

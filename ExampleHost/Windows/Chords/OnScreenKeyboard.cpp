@@ -1,0 +1,83 @@
+#include "ExampleHost/Windows/Chords/OnScreenKeyboard.h"
+
+#include "Host/ChromaticNote.h"
+#include "Platform/Views/Accessibility.h"
+#include "Platform/Views/Stack.h"
+#include "Platform/Views/Theme.h"
+#include "Platform/Views/View.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+
+namespace zq::example {
+
+namespace {
+
+class Key final : public QAbstractButton {
+public:
+    explicit Key(const std::string& note) {
+        setText(qString(note));
+        setCheckable(true);
+        setFocusPolicy(Qt::TabFocus);
+        accessibilityLabel(*this, "Key " + note);
+    }
+
+    QSize sizeHint() const override { return {scaled(24, *this), scaled(26, *this)}; }
+
+private:
+    void paintEvent(QPaintEvent*) override {
+        const bool isBlack = text().size() > 1;
+        const Color ivory = Color::argb(0xfffafafa);
+        const Color ebony = Color::argb(0xff26262a);
+        QPainter painter(this);
+        painter.setOpacity(isEnabled() ? 1 : disabledOpacity);
+        fillRoundedRect(painter, rect(), 3, isChecked() ? Color::accent() : isBlack ? ebony : ivory);
+        strokeRoundedRect(painter, rect(), 3, Color::tertiary());
+        painter.setFont(qFont(Font::caption(), *this));
+        painter.setPen(qColor(isChecked() ? Color::onAccent() : isBlack ? ivory : ebony));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+        drawFocusRing(painter, *this, rect(), 3);
+    }
+};
+
+class Keyboard final : public View<> {
+public:
+    explicit Keyboard(std::shared_ptr<ChordInstrument> instrument) : instrument_(std::move(instrument)) {
+        for (int pitch = 0; pitch < 12; ++pitch) {
+            keys_.push_back(new Key(ChromaticNote(pitch).label()));
+            connect(keys_.back(), &Key::clicked, this, [this, pitch] { toggle(pitch); });
+        }
+        setLayout(hStackLayout({keys_.begin(), keys_.end()}, {.spacing = 1}));
+        accessibilityLabel(*this, "MIDI Keyboard");
+        observe(*instrument_);
+    }
+
+private:
+    void toggle(int pitch) {
+        if (std::erase(held_, pitch) == 0)
+            held_.push_back(pitch);
+        if (const auto chord = Harmony::recognize(held_))
+            instrument_->didPlay.send(*chord);
+    }
+
+    void refresh() override {
+        setEnabled(instrument_->isListening());
+        if (instrument_->isListening())
+            return;
+        held_.clear();
+        for (Key* key : keys_)
+            key->setChecked(false);
+    }
+
+    std::shared_ptr<ChordInstrument> instrument_;
+    std::vector<Key*> keys_;
+    std::vector<int> held_;
+};
+
+} // namespace
+
+QWidget* onScreenKeyboard(const std::shared_ptr<ChordInstrument>& instrument) {
+    return new Keyboard(instrument);
+}
+
+} // namespace zq::example
