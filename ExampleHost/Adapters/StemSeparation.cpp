@@ -15,9 +15,12 @@ public:
     }
 
     std::string titleForPreset(SourceSeparationPreset preset) const override {
-        static constexpr std::array titles{"Vocals Only",           "Backing Track",
-                                           "Vocals and Backing",    "Vocals, Drums and the Rest",
-                                           "Vocals, Drums, Bass and the Rest", "Every Stem"};
+        static constexpr std::array titles{"Vocals Only",
+                                           "Backing Track",
+                                           "Vocals and Backing",
+                                           "Vocals, Drums and the Rest",
+                                           "Vocals, Drums, Bass and the Rest",
+                                           "Every Stem"};
         const auto* title = elementAt(titles, rawValue(preset));
         return title ? *title : "Preset";
     }
@@ -66,7 +69,8 @@ public:
     void separateStems(const SourceSeparationStemTrackArrayBridge& tracks) override {
         host_->document_->edit("Separate Stems", [&](Song& song) {
             for (const auto& track : tracks)
-                song.tracks.push_back({.id = song.unusedID(), .name = track.name, .color = track.color, .icon = track.icon});
+                song.tracks.push_back(
+                    {.id = song.unusedID(), .name = track.name, .color = track.color, .icon = track.icon});
         });
         host_->didReport.send("The stem tracks were added, but are empty: this host processes no audio.");
     }
@@ -75,13 +79,15 @@ private:
     std::shared_ptr<StemSeparator> host_;
 };
 
-std::shared_ptr<SourceSeparationService> StemSeparator::createServiceForArrange(SongID, std::int32_t, SourceSeparationModel,
-                                                                                std::weak_ptr<SourceSeparationNotification>) {
+std::shared_ptr<SourceSeparationService>
+StemSeparator::createServiceForArrange(SongID, std::int32_t, SourceSeparationModel,
+                                       std::weak_ptr<SourceSeparationNotification>) {
     return std::make_shared<Service>(shared_from_this());
 }
 
-std::shared_ptr<SourceSeparationService> StemSeparator::createServiceForVantri(SongID, TGridID, JxGridLocation, SourceSeparationModel,
-                                                                               std::weak_ptr<SourceSeparationNotification>) {
+std::shared_ptr<SourceSeparationService>
+StemSeparator::createServiceForVantri(SongID, TGridID, JxGridLocation, SourceSeparationModel,
+                                      std::weak_ptr<SourceSeparationNotification>) {
     return std::make_shared<Service>(shared_from_this());
 }
 

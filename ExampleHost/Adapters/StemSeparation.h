@@ -14,10 +14,12 @@ class StemSeparator final : public SourceSeparationServiceFactory,
 public:
     explicit StemSeparator(std::shared_ptr<SongDocument> document) : document_(std::move(document)) {}
 
-    std::shared_ptr<SourceSeparationService> createServiceForArrange(SongID, std::int32_t, SourceSeparationModel,
-                                                                     std::weak_ptr<SourceSeparationNotification>) override;
-    std::shared_ptr<SourceSeparationService> createServiceForVantri(SongID, TGridID, JxGridLocation, SourceSeparationModel,
-                                                                    std::weak_ptr<SourceSeparationNotification>) override;
+    std::shared_ptr<SourceSeparationService>
+        createServiceForArrange(SongID, std::int32_t, SourceSeparationModel,
+                                std::weak_ptr<SourceSeparationNotification>) override;
+    std::shared_ptr<SourceSeparationService>
+        createServiceForVantri(SongID, TGridID, JxGridLocation, SourceSeparationModel,
+                               std::weak_ptr<SourceSeparationNotification>) override;
     bool isAvailable() const override { return true; }
     bool hasEnoughMemory() const override { return memorySuffices; }
 

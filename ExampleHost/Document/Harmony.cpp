@@ -33,10 +33,10 @@ struct OptionInfo {
 };
 
 const std::vector<OptionInfo> optionInfos{
-    {Option::sixth, "6", 9, 6},     {Option::seventh, "7", 10, 7},   {Option::major7, "maj7", 11, 7},
-    {Option::flat9, "b9", 1, 9},    {Option::ninth, "9", 2, 9},      {Option::sharp9, "#9", 3, 9},
-    {Option::eleventh, "11", 5, 11}, {Option::sharp11, "#11", 6, 11}, {Option::flat13, "b13", 8, 13},
-    {Option::thirteenth, "13", 9, 13}, {Option::flat5, "b5", 6, 5},  {Option::sharp5, "#5", 8, 5},
+    {Option::sixth, "6", 9, 6},        {Option::seventh, "7", 10, 7},   {Option::major7, "maj7", 11, 7},
+    {Option::flat9, "b9", 1, 9},       {Option::ninth, "9", 2, 9},      {Option::sharp9, "#9", 3, 9},
+    {Option::eleventh, "11", 5, 11},   {Option::sharp11, "#11", 6, 11}, {Option::flat13, "b13", 8, 13},
+    {Option::thirteenth, "13", 9, 13}, {Option::flat5, "b5", 6, 5},     {Option::sharp5, "#5", 8, 5},
 };
 
 const TypeInfo& infoOf(Type type) {
@@ -223,7 +223,8 @@ void Harmony::setType(Type newType) {
 
 TDialogChordOptionWithStatus Harmony::status(Option option) const {
     const OptionInfo& info = infoOf(option);
-    const auto title = type == Type::dim && option == Option::sixth ? TButtonTitleID::alternative : TButtonTitleID::standard;
+    const auto title =
+        type == Type::dim && option == Option::sixth ? TButtonTitleID::alternative : TButtonTitleID::standard;
     if (info.degree == 5 && (type == Type::dim || type == Type::aug))
         return {option, TDialogElementStatus::hidden};
     if (std::ranges::count(infoOf(type).intervals, info.interval) > 0)

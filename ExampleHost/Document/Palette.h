@@ -33,7 +33,8 @@ inline constexpr std::array<PaletteColor, 13> paletteColors{{
 }};
 
 /// Stem separation colours its tracks with the indices 13 to 19, and shows their darker forms from 37 to 43.
-inline constexpr std::array<Argb, 7> stemColors{0xffc2477f, 0xffc75b1e, 0xff2f6fd0, 0xff2c8a4a, 0xff7a55d1, 0xff1b8686, 0xff66707f};
+inline constexpr std::array<Argb, 7> stemColors{0xffc2477f, 0xffc75b1e, 0xff2f6fd0, 0xff2c8a4a,
+                                                0xff7a55d1, 0xff1b8686, 0xff66707f};
 
 struct TrackIcon {
     const char* name;

@@ -19,10 +19,22 @@ struct EditModeInfo {
 };
 
 inline constexpr std::array<EditModeInfo, 16> editModes{{
-    {"Step On", 0, 1, 1},        {"Velocity", 1, 127, 100}, {"Repeats", 1, 16, 1},    {"Gate", 1, 100, 100},
-    {"Accent", 0, 20, 0},        {"Note", 0, 127, 60},      {"Octave", 0, 10, 5},     {"Chance", 0, 100, 100},
-    {"Value", 0, 100, 50},       {"Start Shift", -50, 50, 0}, {"Step Rate", 0, 3, 2}, {"Echoes", 0, 8, 0},
-    {"Tie", 0, 1, 0},            {"Skip", 0, 1, 0},         {"Degree", 0, 6, 0},      {"Degree Octave", 0, 10, 5},
+    {"Step On", 0, 1, 1},
+    {"Velocity", 1, 127, 100},
+    {"Repeats", 1, 16, 1},
+    {"Gate", 1, 100, 100},
+    {"Accent", 0, 20, 0},
+    {"Note", 0, 127, 60},
+    {"Octave", 0, 10, 5},
+    {"Chance", 0, 100, 100},
+    {"Value", 0, 100, 50},
+    {"Start Shift", -50, 50, 0},
+    {"Step Rate", 0, 3, 2},
+    {"Echoes", 0, 8, 0},
+    {"Tie", 0, 1, 0},
+    {"Skip", 0, 1, 0},
+    {"Degree", 0, 6, 0},
+    {"Degree Octave", 0, 10, 5},
 }};
 
 struct PatternRow {

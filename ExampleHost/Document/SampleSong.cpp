@@ -112,7 +112,8 @@ void addMidiTracks(SongWriter& write) {
 void addChords(Song& song, ObjectID owner, const std::vector<std::string>& names) {
     Ticks position = 0;
     for (const std::string& name : names) {
-        song.chords.push_back({song.unusedID(), owner, position, ticksPerBar, Harmony::parse(name).value_or(Harmony())});
+        song.chords.push_back(
+            {song.unusedID(), owner, position, ticksPerBar, Harmony::parse(name).value_or(Harmony())});
         position += ticksPerBar;
     }
 }

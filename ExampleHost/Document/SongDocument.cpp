@@ -99,7 +99,9 @@ void SongDocument::selectChord(ObjectID id, SelectionMode mode) {
 }
 
 void SongDocument::selectChordGroup(ObjectID id, SelectionMode mode) {
-    select({.focus = Focus::chordGroups, .tracks = selection_.tracks, .chordGroups = picking(selection_.chordGroups, id, mode)});
+    select({.focus = Focus::chordGroups,
+            .tracks = selection_.tracks,
+            .chordGroups = picking(selection_.chordGroups, id, mode)});
 }
 
 void SongDocument::selectEmptyCell(ObjectID trackID, int scene) {

@@ -1,11 +1,11 @@
 #include "ExampleHost/Windows/Scenes.h"
 
+#include "ExampleHost/Windows/Chords/ChordArea.h"
 #include "ExampleHost/Windows/GalleryWindow.h"
 #include "ExampleHost/Windows/MIDILearn/MIDILearnWindow.h"
-#include "ExampleHost/Windows/Song/SongWindow.h"
-#include "ExampleHost/Windows/Chords/ChordArea.h"
-#include "ExampleHost/Windows/Song/StemMenu.h"
 #include "ExampleHost/Windows/SequencerWindow.h"
+#include "ExampleHost/Windows/Song/SongWindow.h"
+#include "ExampleHost/Windows/Song/StemMenu.h"
 
 namespace zq::example {
 
@@ -85,7 +85,8 @@ const std::vector<Scene>& scenes() {
 
         // Step sequencer
         {"randomize", "the randomization popover of a row", open<SequencerWindow, &SequencerWindow::randomizeRow>},
-        {"randomize-dual", "the popover that randomizes velocity and value", open<SequencerWindow, &SequencerWindow::randomizeVelocityAndValue>},
+        {"randomize-dual", "the popover that randomizes velocity and value",
+         open<SequencerWindow, &SequencerWindow::randomizeVelocityAndValue>},
         {"pitch", "the pitch popover of a pattern", open<SequencerWindow, &SequencerWindow::configurePitch>},
 
         // Controls

@@ -73,8 +73,11 @@ QTableWidget* stepTable(const Pattern& pattern) {
 } // namespace
 
 SequencerWindow::SequencerWindow()
-    : HostWindow("Step Sequencer"), sequencer_(std::make_shared<Sequencer>(history())), editModeMenu_(new QComboBox),
-      steps_(stepTable(sequencer_->document.state())), rowButton_(button("Randomize Row…", &SequencerWindow::randomizeRow)),
+    : HostWindow("Step Sequencer"),
+      sequencer_(std::make_shared<Sequencer>(history())),
+      editModeMenu_(new QComboBox),
+      steps_(stepTable(sequencer_->document.state())),
+      rowButton_(button("Randomize Row…", &SequencerWindow::randomizeRow)),
       patternButton_(button("Randomize Pattern…", &SequencerWindow::randomizePattern)),
       dualButton_(button("Velocity and Value…", &SequencerWindow::randomizeVelocityAndValue)),
       pitchButton_(button("Pitch…", &SequencerWindow::configurePitch)) {
@@ -118,16 +121,19 @@ void SequencerWindow::showPattern() {
     for (int row = 0; row < steps_->rowCount(); ++row) {
         int step = 0;
         for (const Int value : elementAt(sequencer_->document.state().rows, row)->values.at(editMode()))
-            steps_->item(row, step++)->setText(editModes.at(editMode()).isSwitch() ? (value ? "On" : "–") : QString::number(value));
+            steps_->item(row, step++)
+                ->setText(editModes.at(editMode()).isSwitch() ? (value ? "On" : "–") : QString::number(value));
     }
 }
 
 SequencerWindow::Page SequencerWindow::page(ZQStepSequencerEditMode mode, Context context) {
     const auto state = sequencer_->settings(mode);
-    const auto interactor = std::make_shared<StepSequencerRandomizationInteractor>(sequencer_, state, context, velocityFormatter);
+    const auto interactor =
+        std::make_shared<StepSequencerRandomizationInteractor>(sequencer_, state, context, velocityFormatter);
     ParameterComponentsBuilder components;
     components.build<StepSequencerRandomizationParameterID>(
-        interactor, {.midiEventFormatter = velocityFormatter, .parameterPublisher = std::make_shared<ValueDisplay>(*this)});
+        interactor,
+        {.midiEventFormatter = velocityFormatter, .parameterPublisher = std::make_shared<ValueDisplay>(*this)});
     components.controller()->update();
     return {{components.viewModel(), components.controller(), state}, interactor->contentHeight()};
 }
@@ -157,10 +163,12 @@ void SequencerWindow::randomizeVelocityAndValue() {
 
 void SequencerWindow::configurePitch() {
     ParameterComponentsBuilder components;
-    components.build<StepSequencerPitchConfigParameterID>(std::make_shared<StepSequencerPitchConfigInteractor>(sequencer_));
+    components.build<StepSequencerPitchConfigParameterID>(
+        std::make_shared<StepSequencerPitchConfigInteractor>(sequencer_));
     components.controller()->update();
     auto* view = new StepSequencerPitchConfigView(components.viewModel(), components.controller(), sequencer_);
-    view->retain(sequencer_->document.didChange.connect([controller = components.controller()](ChangeCause) { controller->update(); }));
+    view->retain(sequencer_->document.didChange.connect(
+        [controller = components.controller()](ChangeCause) { controller->update(); }));
     present(*pitchButton_, view, StepSequencerPitchConfigView::preferredHeight);
 }
 

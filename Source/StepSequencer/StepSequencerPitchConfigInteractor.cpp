@@ -82,22 +82,26 @@ StepSequencerPitchConfigInteractor::StepSequencerPitchConfigInteractor(std::weak
     const auto model = asking(&Delegate::model);
 
     add(menu<ZQStepSequencerPitchSource>(ID::pitchSource, {
-        .getValue = asking(&Delegate::pitchSource),
-        .setValue = telling(&Delegate::didSelectPitchSource),
-        .selectableItemsQuery = asking(pitchSourceItems),
-    }));
+                                                              .getValue = asking(&Delegate::pitchSource),
+                                                              .setValue = telling(&Delegate::didSelectPitchSource),
+                                                              .selectableItemsQuery = asking(pitchSourceItems),
+                                                          }));
     add(menu<JXKEYSCALE>(ID::key, {
-        .getValue = asking(&Delegate::globalScaleRoot),
-        .setValue = telling(&Delegate::didSelectGlobalScaleRoot),
-        .selectableItemsQuery = asking(keyItems),
-        .visibilityQuery = asking(&Delegate::globalKeyAndScaleEnabled),
-    }));
+                                      .getValue = asking(&Delegate::globalScaleRoot),
+                                      .setValue = telling(&Delegate::didSelectGlobalScaleRoot),
+                                      .selectableItemsQuery = asking(keyItems),
+                                      .visibilityQuery = asking(&Delegate::globalKeyAndScaleEnabled),
+                                  }));
     add(menu<ZQStepSequencerScale>(ID::scale, {
-        .getValue = [model] { return model().propertyNode.scale.value_or(ZQStepSequencerLibrary::current()->defaultScale()); },
-        .setValue = telling(&Delegate::didSelectGlobalScale),
-        .selectableItemsQuery = asking(scaleGroups),
-        .visibilityQuery = asking(&Delegate::globalKeyAndScaleEnabled),
-    }));
+                                                  .getValue =
+                                                      [model] {
+                                                          return model().propertyNode.scale.value_or(
+                                                              ZQStepSequencerLibrary::current()->defaultScale());
+                                                      },
+                                                  .setValue = telling(&Delegate::didSelectGlobalScale),
+                                                  .selectableItemsQuery = asking(scaleGroups),
+                                                  .visibilityQuery = asking(&Delegate::globalKeyAndScaleEnabled),
+                                              }));
 }
 
 void StepSequencerPitchConfigInteractor::update() {

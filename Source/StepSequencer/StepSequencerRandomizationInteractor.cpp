@@ -44,7 +44,9 @@ Interactor::StepSequencerRandomizationInteractor(std::weak_ptr<ZQStepSequencerRa
                                                  std::shared_ptr<State> state,
                                                  ZQStepSequencerRandomizationContext context,
                                                  std::shared_ptr<const ZQMidiEventFormatter> midiEventFormatter)
-    : randomizationDelegate_(std::move(delegate)), state_(std::move(state)), context_(context),
+    : randomizationDelegate_(std::move(delegate)),
+      state_(std::move(state)),
+      context_(context),
       midiEventFormatter_(std::move(midiEventFormatter)) {
     mapProbability();
     mapMode();
@@ -147,16 +149,20 @@ void Interactor::mapVelocityBound(ID id, const Field& bound) {
         setIfChanged(bound, id == ID::rangeLowerBound ? std::min(value, state_->rangeUpperBound())
                                                       : std::max(value, state_->rangeLowerBound()));
     };
-    const auto set = [setVelocity](ZQMidiEventRepresentation value) { setVelocity(Library::current()->velocity(value)); };
+    const auto set = [setVelocity](ZQMidiEventRepresentation value) {
+        setVelocity(Library::current()->velocity(value));
+    };
     const auto step = [=, this](Int steps) {
-        setVelocity(Library::current()->incrementVelocity(velocity(), midiEventFormatter_->incrementForObject(event(), steps)));
+        setVelocity(
+            Library::current()->incrementVelocity(velocity(), midiEventFormatter_->incrementForObject(event(), steps)));
     };
     add(std::make_shared<MidiParameterMapper>(
         id,
         MidiParameterMapper::Functions{
             .getValue = event,
             .setValue = set,
-            .setValueFromString = [=, this](const std::string& text) { set(midiEventFormatter_->objectForString(event(), text)); },
+            .setValueFromString =
+                [=, this](const std::string& text) { set(midiEventFormatter_->objectForString(event(), text)); },
             .relativeChange = step,
             .visibilityQuery = [this] { return hasValueMode(rangeValueMode); },
         },

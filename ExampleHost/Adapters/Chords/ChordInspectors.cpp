@@ -31,7 +31,8 @@ Inspector newChordInspector(InspectorTag kind, const ZQApplicationInspectorFacto
     const auto groups = kind == InspectorTag::chord ? nullptr : chordGroupManager(document);
     if (kind == InspectorTag::chordGroup)
         return factory.chordGroupInspector(groups, collector, setDelegate, converter, hierarchyViewModel);
-    return factory.chordInspector(harmonyManager(document), groups, collector, setDelegate, converter, hierarchyViewModel);
+    return factory.chordInspector(harmonyManager(document), groups, collector, setDelegate, converter,
+                                  hierarchyViewModel);
 }
 
 } // namespace zq::example

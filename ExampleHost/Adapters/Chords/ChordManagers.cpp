@@ -69,7 +69,9 @@ public:
 
     KeyEnhValue rootNote() const override { return harmony().root; }
     void setRootNote(KeyEnhValue note) override {
-        edit([note](Harmony& chord) { chord = note == KeyEnhValue::noChordForce ? Harmony() : Harmony{note, chord.type, chord.options}; });
+        edit([note](Harmony& chord) {
+            chord = note == KeyEnhValue::noChordForce ? Harmony() : Harmony{note, chord.type, chord.options};
+        });
     }
     void rootNotes(const NoteVisitor& visit) const override {
         visit(KeyEnhValue::noChordForce, "No Chord");
@@ -85,7 +87,9 @@ public:
             visit(note, noteName(note));
     }
 
-    ScaleValue scale() const override { return scaleValue(chordScales.at(static_cast<std::size_t>(chords_.first().scale))); }
+    ScaleValue scale() const override {
+        return scaleValue(chordScales.at(static_cast<std::size_t>(chords_.first().scale)));
+    }
     void setScale(ScaleValue scale) override {
         const auto* found = std::ranges::find(chordScales, scale.semitones, &ChordScale::semitones);
         chords_.set("Change Chord Scale", &Chord::scale, found == chordScales.end() ? 0 : found - chordScales.begin());

@@ -95,7 +95,8 @@ Inspector SongInspectorProvider::chordGroupInspector() {
 }
 
 Inspector SongInspectorProvider::chordGroupSingleChordInspector() {
-    return newChordInspector(InspectorTag::chordGroupSingleChord, *builders_.chordFactory, document_, hierarchyViewModel_);
+    return newChordInspector(InspectorTag::chordGroupSingleChord, *builders_.chordFactory, document_,
+                             hierarchyViewModel_);
 }
 
 Inspector SongInspectorProvider::sceneInspector() {

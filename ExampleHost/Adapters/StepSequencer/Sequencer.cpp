@@ -54,7 +54,7 @@ void Sequencer::didSelectGlobalScaleRoot(JXKEYSCALE root) {
 }
 
 std::vector<ZQStepSequencerScale> Sequencer::scales() const {
-    return {{"Chromatic", 3, 0}, {"Ionian", 0, 1},  {"Lydian", 0, 1},   {"Mixolydian", 0, 1}, {"Aeolian", 0, 2},
+    return {{"Chromatic", 3, 0}, {"Ionian", 0, 1},   {"Lydian", 0, 1},     {"Mixolydian", 0, 1}, {"Aeolian", 0, 2},
             {"Dorian", 0, 2},    {"Phrygian", 0, 2}, {"Whole Tone", 0, 0}, {"Blues", 0, 3}};
 }
 

@@ -22,9 +22,12 @@ private:
 };
 
 ChordArea::ChordArea(std::shared_ptr<SongDocument> document)
-    : document_(std::move(document)), popoverFactory_({.undoTransaction = document_->history()}),
-      actions_(std::make_shared<Actions>(*this)), track_(new ChordTrackView(document_)),
-      editButton_(new QPushButton("Edit Chord…")), playButton_(new QPushButton),
+    : document_(std::move(document)),
+      popoverFactory_({.undoTransaction = document_->history()}),
+      actions_(std::make_shared<Actions>(*this)),
+      track_(new ChordTrackView(document_)),
+      editButton_(new QPushButton("Edit Chord…")),
+      playButton_(new QPushButton),
       status_(new Label({}, {.font = Font::callout(), .color = Color::secondary()})) {
     status_->setObjectName("transportStatus");
     connect(editButton_, &QPushButton::clicked, this, [this] { editChords(); });

@@ -1,7 +1,7 @@
 #include "ExampleHost/Windows/Song/InspectorViews.h"
 
-#include "ExampleHost/Windows/Pickers.h"
 #include "ExampleHost/Windows/Chords/ChordPanes.h"
+#include "ExampleHost/Windows/Pickers.h"
 #include "Inspectors/Cell/Views/CellInspectorView.h"
 #include "Inspectors/Region/Views/RegionInspectorView.h"
 #include "Inspectors/Track/Views/TrackInspectorView.h"

@@ -3,11 +3,11 @@
 #include "Controls/Gestures/EditGuard.h"
 #include "ExampleHost/Windows/BluetoothDevices.h"
 #include "ExampleHost/Windows/Chords/ChordArea.h"
-#include "ExampleHost/Windows/Song/StemMenu.h"
 #include "ExampleHost/Windows/Song/ArrangementView.h"
 #include "ExampleHost/Windows/Song/CellGridView.h"
 #include "ExampleHost/Windows/Song/HierarchyBar.h"
 #include "ExampleHost/Windows/Song/InspectorPane.h"
+#include "ExampleHost/Windows/Song/StemMenu.h"
 #include "ExampleHost/Windows/ValueDisplay.h"
 #include "Inspectors/OrrinOS/InspectorPanel.h"
 #include "Platform/Views/Stack.h"
@@ -90,8 +90,10 @@ QWidget* SongWindow::inspectorArea() {
 
 void SongWindow::addMenus() {
     SongDocument& song = *document_;
-    const auto hasSelection = [&song] { const Selection& selection = song.selection();
-return !selection.regions.empty() || !selection.cells.empty() || !selection.chordGroups.empty(); };
+    const auto hasSelection = [&song] {
+        const Selection& selection = song.selection();
+        return !selection.regions.empty() || !selection.cells.empty() || !selection.chordGroups.empty();
+    };
     editMenu().addSeparator();
     addCommand(
         editMenu(), "&Delete", QKeySequence::Delete, [&song] { song.deleteSelection(); }, hasSelection);

@@ -21,7 +21,9 @@ private:
 } // namespace
 
 StemMenu::StemMenu(HostWindow& window, std::shared_ptr<SongDocument> document)
-    : QMenu("&Stems", &window), document_(std::move(document)), separator_(std::make_shared<StemSeparator>(document_)),
+    : QMenu("&Stems", &window),
+      document_(std::move(document)),
+      separator_(std::make_shared<StemSeparator>(document_)),
       presenter_(std::make_shared<WindowSheetPresenter>(window)),
       factory_(separator_, presenter_, trackPalette(), stemTexts(), separator_, nullptr) {
     addCommand(*this, "Separate Stems…", [this] { return sheetCommand(); });
@@ -42,8 +44,9 @@ StemMenu::StemMenu(HostWindow& window, std::shared_ptr<SongDocument> document)
     const auto report = [&window](const std::string& text) { window.showQuickHelp(text); };
     subscriptions_.push_back(separator_->didReport.connect(report));
     subscriptions_.push_back(ZQQuickHelpService::setHelpBook({"example-host", [report](const std::string& anchor) {
-        report("A host with a manual would open it at “" + anchor + "”.");
-    }}));
+                                                                  report("A host with a manual would open it at “" +
+                                                                         anchor + "”.");
+                                                              }}));
 }
 
 void StemMenu::openSheet() {
@@ -53,8 +56,8 @@ void StemMenu::openSheet() {
 void StemMenu::openFourStemForm() {
     const auto service = separator_->createServiceForArrange({}, 0, {}, {});
     const auto model = std::make_shared<StemSeparationViewModel>(service->getSourceTitle());
-    auto form = std::make_unique<StemSeparationContentView>(model, service, std::make_shared<StemSeparationViewController>(model),
-                                                            trackPalette(), stemTexts());
+    auto form = std::make_unique<StemSeparationContentView>(
+        model, service, std::make_shared<StemSeparationViewController>(model), trackPalette(), stemTexts());
     quickHelpAccess(form.get());
     presenter_->presentSheet(std::move(form));
 }

@@ -58,7 +58,8 @@ public:
 class ZQStepSequencerRandomizationViewDelegate : public ZQStepSequencerConfigProvider,
                                                  public ZQStepSequencerClocksProvider {
 public:
-    virtual bool randomizationEnabled(ZQStepSequencerRandomizationAction action, ZQStepSequencerEditMode editMode) const = 0;
+    virtual bool randomizationEnabled(ZQStepSequencerRandomizationAction action,
+                                      ZQStepSequencerEditMode editMode) const = 0;
     virtual void randomize(ZQStepSequencerRandomizationAction action, ZQStepSequencerEditMode editMode) = 0;
     /// The user has changed `state`, which is to be kept.
     virtual void updateRegionSessionState(const ZQStepSequencerRandomizationState& state) = 0;

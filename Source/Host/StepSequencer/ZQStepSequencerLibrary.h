@@ -38,8 +38,11 @@ public:
 
     virtual ZQMidiEventRepresentation inspectorVelocityData(std::int32_t /*velocity*/) const { return {}; }
     virtual std::int32_t velocity(ZQMidiEventRepresentation) const { return 0; }
-    virtual std::int32_t incrementVelocity(std::int32_t velocity, ZQMidiEventRepresentationDiff) const { return velocity; }
-    virtual std::vector<Number> clockPerStepOptions(const ZQStepSequencerConfig&, const ZQStepSequencerClockConfig&) const {
+    virtual std::int32_t incrementVelocity(std::int32_t velocity, ZQMidiEventRepresentationDiff) const {
+        return velocity;
+    }
+    virtual std::vector<Number> clockPerStepOptions(const ZQStepSequencerConfig&,
+                                                    const ZQStepSequencerClockConfig&) const {
         return {};
     }
     virtual ZQStepSequencerPlaybackSpeed playbackSpeedForClock(Int /*clock*/, const ZQStepSequencerClockConfig&) const {
@@ -69,10 +72,13 @@ public:
         return {};
     }
     virtual std::string stepSequencerPitchSourceString(ZQStepSequencerPitchSource) const { return {}; }
-    virtual std::string stepSequencerEditModeString(ZQStepSequencerEditMode, Int /*context*/, const ZQStepSequencerConfig&) const {
+    virtual std::string stepSequencerEditModeString(ZQStepSequencerEditMode, Int /*context*/,
+                                                    const ZQStepSequencerConfig&) const {
         return {};
     }
-    virtual std::string stepSequencerRandomizationActionString(ZQStepSequencerRandomizationAction, ZQStepSequencerEditMode, const ZQStepSequencerConfig&) const {
+    virtual std::string stepSequencerRandomizationActionString(ZQStepSequencerRandomizationAction,
+                                                               ZQStepSequencerEditMode,
+                                                               const ZQStepSequencerConfig&) const {
         return {};
     }
     virtual std::string stepSequencerAbstractDegreeString(std::int32_t /*degree*/) const { return {}; }

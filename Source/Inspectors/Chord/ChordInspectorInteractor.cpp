@@ -21,8 +21,10 @@ ChordInspectorInteractor::ChordInspectorInteractor(
     std::shared_ptr<ZQMultiHarmonyManager> multiHarmonyManager,
     std::shared_ptr<ZQMultiChordGroupManagerProtocol> multiChordGroupManager,
     std::shared_ptr<const ClockAndLengthConverter> clockAndLengthConverter, NotificationCenter& notificationCenter)
-    : multiHarmonyManager_(std::move(multiHarmonyManager)), multiChordGroupManager_(std::move(multiChordGroupManager)),
-      clockAndLengthConverter_(std::move(clockAndLengthConverter)), notificationCenter_(notificationCenter),
+    : multiHarmonyManager_(std::move(multiHarmonyManager)),
+      multiChordGroupManager_(std::move(multiChordGroupManager)),
+      clockAndLengthConverter_(std::move(clockAndLengthConverter)),
+      notificationCenter_(notificationCenter),
       updateCount_(randomUpdateCount()) {
     const Creator map(*this, multiHarmonyManager_, {{multiHarmonyManager_}});
     mapChordParameters(map);
@@ -77,7 +79,8 @@ std::string ChordInspectorInteractor::midiInputActionLabel() const {
 
 void ChordInspectorInteractor::refreshOptions() {
     optionsWithStatus_.clear();
-    multiHarmonyManager_->options([this](TDialogChordOptionWithStatus option) { optionsWithStatus_[option.Element] = option; });
+    multiHarmonyManager_->options(
+        [this](TDialogChordOptionWithStatus option) { optionsWithStatus_[option.Element] = option; });
 }
 
 TDialogChordOptionWithStatus ChordInspectorInteractor::statusOf(TDialogChordOption option) const {

@@ -63,7 +63,8 @@ void ChordInspectorInteractor::mapChordParameters(const Creator& map) {
         stopMidiInput();
         setNeedsUpdate();
     });
-    map.mapNumericParameter(updateToggle, [this] { return updateCount_; }, nullptr, nullptr, {.visibility = answerFalse});
+    map.mapNumericParameter(updateToggle, [this] { return updateCount_; }, nullptr, nullptr,
+                            {.visibility = answerFalse});
 }
 
 void ChordInspectorInteractor::mapChordTypeParameters(const Creator& map) {

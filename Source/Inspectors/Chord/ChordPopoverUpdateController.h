@@ -16,7 +16,9 @@ public:
     /// After a pending name the button is switched on whatever it showed, as that was the old chord.
     void setParameter(const BoolParameterChangeRequest& request);
     void updateMenu(Int parameterID) override { parameterUpdateContoller->updateMenu(parameterID); }
-    void triggerAction(const ActionParameterRequest& request) override { parameterUpdateContoller->triggerAction(request); }
+    void triggerAction(const ActionParameterRequest& request) override {
+        parameterUpdateContoller->triggerAction(request);
+    }
 
     const std::shared_ptr<ParameterUpdateController> parameterUpdateContoller;
     const std::shared_ptr<ParameterViewModel> nameParameter;

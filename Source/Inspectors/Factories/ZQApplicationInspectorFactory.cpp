@@ -11,8 +11,9 @@ using Factory = ZQApplicationInspectorFactory;
 
 Factory::ZQApplicationInspectorFactory(ZQApplicationInspectorFactoryContext factoryContext)
     : context(std::move(factoryContext)),
-      selectedString_(" " + localized("selected", "The suffix added to the number of selected events. The text is shown "
-                                                  "below the inspector hierarchy when a event inspector is shown")) {}
+      selectedString_(" " + localized("selected",
+                                      "The suffix added to the number of selected events. The text is shown "
+                                      "below the inspector hierarchy when a event inspector is shown")) {}
 
 Inspector Factory::chordInspector(std::shared_ptr<ZQMultiHarmonyManager> multiHarmonyManager,
                                   std::shared_ptr<ZQMultiChordGroupManagerProtocol> multiChordGroupManager,
@@ -22,9 +23,9 @@ Inspector Factory::chordInspector(std::shared_ptr<ZQMultiHarmonyManager> multiHa
                                   std::shared_ptr<InspectorHierarchyViewModel> inspectorHierarchyViewModel) const {
     const auto identifier =
         multiChordGroupManager ? InspectorIdentifier::chordGroupSingleChord() : InspectorIdentifier::chord();
-    const auto interactor =
-        std::make_shared<ChordInspectorInteractor>(std::move(multiHarmonyManager), std::move(multiChordGroupManager),
-                                                   std::move(clockAndLengthConverter), NotificationCenter::defaultCenter());
+    const auto interactor = std::make_shared<ChordInspectorInteractor>(
+        std::move(multiHarmonyManager), std::move(multiChordGroupManager), std::move(clockAndLengthConverter),
+        NotificationCenter::defaultCenter());
     if (setMultiChordGroupMessageCollectorDelegate)
         setMultiChordGroupMessageCollectorDelegate(interactor);
     attachToRemovalFilter(interactor, identifier.tag, chordInspectorDidUpdateNotification);
@@ -48,11 +49,12 @@ Inspector Factory::chordGroupInspector(std::shared_ptr<ZQMultiChordGroupManagerP
     setMultiChordGroupMessageCollectorDelegate(interactor);
     attachToRemovalFilter(interactor, InspectorTag::chordGroup, chordGroupInspectorDidUpdateNotification);
 
-    return assembleInspector(parameterComponents<ChordGroupParameterID>(interactor, context, std::move(messageCollector)),
-                             {.identifier = InspectorIdentifier::chordGroup(),
-                              .hierarchyViewModel = std::move(inspectorHierarchyViewModel),
-                              .labelParameterID = rawValue(ChordGroupParameterID::count),
-                              .labelSuffix = selectedString_});
+    return assembleInspector(
+        parameterComponents<ChordGroupParameterID>(interactor, context, std::move(messageCollector)),
+        {.identifier = InspectorIdentifier::chordGroup(),
+         .hierarchyViewModel = std::move(inspectorHierarchyViewModel),
+         .labelParameterID = rawValue(ChordGroupParameterID::count),
+         .labelSuffix = selectedString_});
 }
 
 ChordPopover Factory::createChordPopover(std::shared_ptr<ZQMultiHarmonyManager> multiHarmonyManager,

@@ -32,14 +32,14 @@ bool ChordPopoverDelegate::popoverShouldClose(QPoint eventLocation) const {
 }
 
 ChangeSizingPopover::ChangeSizingPopover(const ParameterViewModel& parameter, QWidget* content)
-    : View(nullptr, Qt::Tool | Qt::FramelessWindowHint), content_(content),
+    : View(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      content_(content),
       height_(parameter.isVisible() ? tallHeight : shortHeight, [this] { place(); }) {
     // Without a layout the content keeps its full size, and the window uncovers it as it grows.
     content_->setParent(this);
     setEnvironment(*this, maximumTextScale, 1.5);
-    visibilitySubscriber_ = parameter.isVisible.subscribe([this](bool isVisible) {
-        pendingResize_ = mainQueue().post([this, isVisible] { resizeFor(isVisible); });
-    });
+    visibilitySubscriber_ = parameter.isVisible.subscribe(
+        [this](bool isVisible) { pendingResize_ = mainQueue().post([this, isVisible] { resizeFor(isVisible); }); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         pendingClose_ = state == Qt::ApplicationActive ? Subscription()
                                                        : mainQueue().postAfter(deactivationGrace, [this] { hide(); });

@@ -12,8 +12,9 @@ ChordPopover ChordPopoverCreator::createPopover(const std::shared_ptr<ParameterL
                                                 const std::shared_ptr<ParameterUpdateController>& controller) const {
     const auto observing =
         std::make_shared<ParameterObservingUpdateController>(viewModel->parameter(ChordParameterID::name), controller);
-    ChordPopover popover(new ChangeSizingPopover(*viewModel->parameter(ChordParameterID::bassNote),
-                                                 new ChordPopoverView(viewModel, observing, chordPopoverActionsDelegate_)));
+    ChordPopover popover(
+        new ChangeSizingPopover(*viewModel->parameter(ChordParameterID::bassNote),
+                                new ChordPopoverView(viewModel, observing, chordPopoverActionsDelegate_)));
     popover->setWindowTitle(qString(localized("Chord")));
     return popover;
 }

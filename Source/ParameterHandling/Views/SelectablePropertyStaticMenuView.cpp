@@ -30,9 +30,9 @@ void collectPickable(const std::vector<ParameterMenuItem>& entries, std::vector<
 
 } // namespace
 
-SelectablePropertyStaticMenuView::SelectablePropertyStaticMenuView(
-    std::shared_ptr<ParameterViewModel> parameter, std::shared_ptr<ParameterMenuController> controller,
-    bool showChevronForSingleItem)
+SelectablePropertyStaticMenuView::SelectablePropertyStaticMenuView(std::shared_ptr<ParameterViewModel> parameter,
+                                                                   std::shared_ptr<ParameterMenuController> controller,
+                                                                   bool showChevronForSingleItem)
     : MenuLabelView(std::move(parameter)),
       controller_(std::move(controller)),
       showChevronForSingleItem_(showChevronForSingleItem) {

@@ -1,8 +1,8 @@
 #include "PropertyViews/Value/SwitchableValuePropertyView.h"
 
+#include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/ParameterViewModel.h"
 #include "ParameterHandling/Views/ParameterEnvironment.h"
-#include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
 #include "Platform/Views/Stack.h"
 

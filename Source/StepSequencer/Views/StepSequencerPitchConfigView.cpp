@@ -18,11 +18,14 @@ using Delegate = ZQStepSequencerControlsCoordinatorDelegate;
 std::string pitchFooterText(const Delegate& delegate) {
     switch (rawValue(delegate.pitchSource())) {
     case 1:
-        return localized("Notes in this pattern are transposed to the project key at the start of the region.", "footer help text in a step sequencer popover for configuring pitch and scale");
+        return localized("Notes in this pattern are transposed to the project key at the start of the region.",
+                         "footer help text in a step sequencer popover for configuring pitch and scale");
     case 2:
-        return localized("Notes in this pattern are shown as chord degrees that follow the region chords.", "footer help text in a step sequencer popover for configuring pitch and scale");
+        return localized("Notes in this pattern are shown as chord degrees that follow the region chords.",
+                         "footer help text in a step sequencer popover for configuring pitch and scale");
     case 3:
-        return localized("Notes in this pattern are shown as chord degrees that follow the Chord track.", "footer help text in a step sequencer popover for configuring pitch and scale");
+        return localized("Notes in this pattern are shown as chord degrees that follow the Chord track.",
+                         "footer help text in a step sequencer popover for configuring pitch and scale");
     default:
         return {};
     }
@@ -31,7 +34,8 @@ std::string pitchFooterText(const Delegate& delegate) {
 std::string keyAndScaleFooterText(const Delegate& delegate) {
     if (rawValue(delegate.pitchSource()) != 0)
         return {};
-    return formatted(localized("Notes in this pattern belong to the %@ %@ scale.", "footer help text in a step sequencer popover for configuring pitch and scale"),
+    return formatted(localized("Notes in this pattern belong to the %@ %@ scale.",
+                               "footer help text in a step sequencer popover for configuring pitch and scale"),
                      {keyName(delegate.globalScaleRoot()), delegate.globalScale().name});
 }
 
@@ -50,9 +54,10 @@ StepSequencerPitchConfigView::StepSequencerPitchConfigView(const std::shared_ptr
     const ParameterRows row{viewModel, controller};
     const auto texts = ZQStepSequencerLibrary::current();
 
-    QWidget* pitchSection = formSection(
-        {quickHelpID(row.menu(pitchSource, texts->stepSequencerPitchSourceString(), "pitchSource"), "SEQ_105_PitchSourceMenu")},
-        {.footer = pitchFooter_});
+    QWidget* pitchSection =
+        formSection({quickHelpID(row.menu(pitchSource, texts->stepSequencerPitchSourceString(), "pitchSource"),
+                                 "SEQ_105_PitchSourceMenu")},
+                    {.footer = pitchFooter_});
     QWidget* keyAndScaleSection = formSection(
         {quickHelpID(row.menu(key, texts->stepSequencerCompactPatternKeyString(), "key"), "SEQ_059_KeyMenu"),
          quickHelpID(row.menu(scale, texts->stepSequencerCompactPatternScaleString(), "scale"), "SEQ_060_ScaleMenu")},

@@ -19,24 +19,36 @@ struct Footer {
     LocalizedKey pattern;
 };
 
-constexpr Footer probabilityFooter{LocalizedKey{"Randomize the values of all steps in the row according to the Probability amount.", "footer help text in a step sequencer popover for configuring randomization parameters"},
- LocalizedKey{"Randomize the values of all steps in the targeted rows according to the Probability amount.", "footer help text in a step sequencer popover for configuring randomization parameters"}};
-constexpr Footer offsetFooter{LocalizedKey{"Offset the values of all steps in the row by a random amount ±.", "footer help text in a step sequencer popover for configuring randomization parameters"},
- LocalizedKey{"Offset the values of all steps in the targeted rows by a random amount ±.", "footer help text in a step sequencer popover for configuring randomization parameters"}};
-constexpr Footer rangeFooter{LocalizedKey{"Generate random values within the specified range for all steps in the row.", "footer help text in a step sequencer popover for configuring randomization parameters"},
- LocalizedKey{"Generate random values within the specified range for all steps in the targeted rows.", "footer help text in a step sequencer popover for configuring randomization parameters"}};
+constexpr Footer probabilityFooter{
+    LocalizedKey{"Randomize the values of all steps in the row according to the Probability amount.",
+                 "footer help text in a step sequencer popover for configuring randomization parameters"},
+    LocalizedKey{"Randomize the values of all steps in the targeted rows according to the Probability amount.",
+                 "footer help text in a step sequencer popover for configuring randomization parameters"}};
+constexpr Footer offsetFooter{
+    LocalizedKey{"Offset the values of all steps in the row by a random amount ±.",
+                 "footer help text in a step sequencer popover for configuring randomization parameters"},
+    LocalizedKey{"Offset the values of all steps in the targeted rows by a random amount ±.",
+                 "footer help text in a step sequencer popover for configuring randomization parameters"}};
+constexpr Footer rangeFooter{
+    LocalizedKey{"Generate random values within the specified range for all steps in the row.",
+                 "footer help text in a step sequencer popover for configuring randomization parameters"},
+    LocalizedKey{"Generate random values within the specified range for all steps in the targeted rows.",
+                 "footer help text in a step sequencer popover for configuring randomization parameters"}};
 
 const Footer* footerFor(const ZQStepSequencerRandomizationState& state) {
     if (state.editMode() >= EditMode::count)
         return nullptr;
     if (editModeTraits(state.editMode()).isProbabilityOnly)
         return &probabilityFooter;
-    return state.valueMode() == offsetValueMode ? &offsetFooter : state.valueMode() == rangeValueMode ? &rangeFooter : nullptr;
+    return state.valueMode() == offsetValueMode  ? &offsetFooter
+           : state.valueMode() == rangeValueMode ? &rangeFooter
+                                                 : nullptr;
 }
 
 QWidget* rangeRow(const ParameterRows& row, ZQStepSequencerEditMode editMode) {
     const bool showsNotes = editModeTraits(editMode).rangeFormatter == NumericFormatterType::note;
-    return row.range(rangeLowerBound, rangeUpperBound, localized("Range", "Step Sequencer randomization option"), "rangeLowerBound", "rangeUpperBound",
+    return row.range(rangeLowerBound, rangeUpperBound, localized("Range", "Step Sequencer randomization option"),
+                     "rangeLowerBound", "rangeUpperBound",
                      {.leftAccessibilityLabel = localized("Range Lower Bound", "Step Sequencer randomization option"),
                       .rightAccessibilityLabel = localized("Range Upper Bound", "Step Sequencer randomization option"),
                       .editType = showsNotes ? NumericEditType::note : NumericEditType::decimal});
@@ -47,29 +59,36 @@ QWidget* rangeRow(const ParameterRows& row, ZQStepSequencerEditMode editMode) {
 StepSequencerRandomizationContents::StepSequencerRandomizationContents(
     RandomizationPage page, ZQStepSequencerRandomizationContext context,
     std::weak_ptr<ZQStepSequencerRandomizationViewDelegate> randomizationDelegate)
-    : page_(std::move(page)), context_(context), randomizationDelegate_(std::move(randomizationDelegate)),
-      upperFooter_(formFooter()), lowerFooter_(formFooter()) {
+    : page_(std::move(page)),
+      context_(context),
+      randomizationDelegate_(std::move(randomizationDelegate)),
+      upperFooter_(formFooter()),
+      lowerFooter_(formFooter()) {
     const ParameterRows row{page_.viewModel, page_.controller};
     const auto button = [&](StepSequencerRandomizationParameterID id, const char* identifier, const char* help) {
         return quickHelpID(row.button(id, std::nullopt, identifier), help);
     };
 
     QWidget* probabilitySection = formSection({
-        quickHelpID(row.scrubber(probability, localized("Probability", "Step Sequencer randomization option"), "probability"), "SEQ_112_RandomProbabilityField"),
+        quickHelpID(
+            row.scrubber(probability, localized("Probability", "Step Sequencer randomization option"), "probability"),
+            "SEQ_112_RandomProbabilityField"),
     });
     valuesSection_ = formSection({
-        quickHelpID(row.menu(mode, localized("Mode", "Step Sequencer randomization option"), "mode"), "SEQ_113_RandomModeMenu"),
-        quickHelpID(row.scrubber(offset, localized("Offset", "Step Sequencer randomization option"), "offset"), "SEQ_114_RandomOffsetField"),
+        quickHelpID(row.menu(mode, localized("Mode", "Step Sequencer randomization option"), "mode"),
+                    "SEQ_113_RandomModeMenu"),
+        quickHelpID(row.scrubber(offset, localized("Offset", "Step Sequencer randomization option"), "offset"),
+                    "SEQ_114_RandomOffsetField"),
         quickHelpID(rangeRow(row, page_.state->editMode()), "SEQ_115_RandomRangeFields"),
     });
-    QWidget* patternAndRowActions = formSection(
-        {button(performRandomizePatternAll, "randomize", "SEQ_116_RandomPatternEditModeBtn"),
-         button(performRandomizeRow, "randomize", "SEQ_120_RandomRowEditModeBtn")},
-        {.footer = upperFooter_});
-    QWidget* notesAndAutomationActions = formSection(
-        {button(performRandomizePatternNotes, "randomizeNotes", "SEQ_117_RandomNoteRowBtn"),
-         button(performRandomizePatternAutomation, "randomizeAutomation", "SEQ_118_RandomAutoRowBtn")},
-        {.footer = lowerFooter_});
+    QWidget* patternAndRowActions =
+        formSection({button(performRandomizePatternAll, "randomize", "SEQ_116_RandomPatternEditModeBtn"),
+                     button(performRandomizeRow, "randomize", "SEQ_120_RandomRowEditModeBtn")},
+                    {.footer = upperFooter_});
+    QWidget* notesAndAutomationActions =
+        formSection({button(performRandomizePatternNotes, "randomizeNotes", "SEQ_117_RandomNoteRowBtn"),
+                     button(performRandomizePatternAutomation, "randomizeAutomation", "SEQ_118_RandomAutoRowBtn")},
+                    {.footer = lowerFooter_});
 
     setLayout(vStackLayout({form({probabilitySection, valuesSection_, patternAndRowActions, notesAndAutomationActions},
                                  {.spacing = 10, .padding = 10})}));

@@ -22,8 +22,9 @@ public:
 /// Two pages for a pattern, velocity and value, behind a segmented control. Its MIDI formatter is the environment's.
 class StepSequencerDualRandomizationView : public View<> {
 public:
-    StepSequencerDualRandomizationView(RandomizationPage velocity, RandomizationPage value,
-                                       const std::weak_ptr<ZQStepSequencerRandomizationViewDelegate>& randomizationDelegate);
+    StepSequencerDualRandomizationView(
+        RandomizationPage velocity, RandomizationPage value,
+        const std::weak_ptr<ZQStepSequencerRandomizationViewDelegate>& randomizationDelegate);
 
 private:
     enum class DualRandomizationMode { velocity, value };

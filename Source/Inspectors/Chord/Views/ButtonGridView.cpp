@@ -28,8 +28,8 @@ ButtonGridView::ButtonGridView(const std::vector<ButtonModel>& buttons, const Pa
                                QSize buttonSize)
     : parameterForVisibilityCheck_(std::move(parameterForVisibilityCheck)), buttonSize_(buttonSize) {
     for (const ButtonModel& model : buttons) {
-        auto useAlternative =
-            model.alternativeId ? viewModel.parameter(*model.alternativeId) : std::make_shared<NullParameterViewModel>();
+        auto useAlternative = model.alternativeId ? viewModel.parameter(*model.alternativeId)
+                                                  : std::make_shared<NullParameterViewModel>();
         buttons_.append(new ExtensionButtonView(model, viewModel.parameter(model.id), useAlternative, controller));
         buttons_.last()->setParent(this);
     }
@@ -99,7 +99,9 @@ ExtensionButtonView::ExtensionButtonView(ButtonGridView::ButtonModel model,
                                          std::shared_ptr<ParameterViewModel> parameter,
                                          std::shared_ptr<ParameterViewModel> useAlternative,
                                          std::shared_ptr<ChordPopoverUpdateController> controller)
-    : model_(std::move(model)), parameter_(std::move(parameter)), useAlternative_(std::move(useAlternative)),
+    : model_(std::move(model)),
+      parameter_(std::move(parameter)),
+      useAlternative_(std::move(useAlternative)),
       controller_(std::move(controller)) {
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);

@@ -58,13 +58,14 @@ ChordPopoverChordNameView::ChordPopoverChordNameView(
     const ParameterListViewModel& viewModel, std::shared_ptr<ParameterUpdateController> controller,
     std::weak_ptr<ChordPopoverActionsDelegate> chordPopoverActionsDelegate,
     std::shared_ptr<TextPropertyViewModel> textViewModel)
-    : TextPropertyView(localized("Chord"), viewModel.parameter(ChordParameterID::name), std::move(controller), "chordName",
-                       {.keyPressHandler = std::make_shared<ChordPopoverTextPropertyKeyPressHandler>(
-                            std::move(chordPopoverActionsDelegate)),
-                        .forceUpdatePublisher = updatesOf(viewModel),
-                        .textViewModel = std::move(textViewModel),
-                        .hasBorder = true,
-                        .keepsEditingOnClicks = true}),
+    : TextPropertyView(
+          localized("Chord"), viewModel.parameter(ChordParameterID::name), std::move(controller), "chordName",
+          {.keyPressHandler =
+               std::make_shared<ChordPopoverTextPropertyKeyPressHandler>(std::move(chordPopoverActionsDelegate)),
+           .forceUpdatePublisher = updatesOf(viewModel),
+           .textViewModel = std::move(textViewModel),
+           .hasBorder = true,
+           .keepsEditingOnClicks = true}),
       useMidiInput_(viewModel.parameter(ChordParameterID::useMidiInput)) {
     quickHelpID(*this, "ARR_098_ChordTextField");
     const auto midiInputChanges = useMidiInput_->value.publisher().map([](const ParameterValueType&) {});

@@ -62,7 +62,8 @@ ChordPopoverCommonView::ChordPopoverCommonView(
         row.toggle(loop, localized("Loop"), "loop"),
         quickHelpID(row.menu(rootNote, localized("Root Note"), "rootNoteMenu"), "ARR_091_RootNoteMenu"),
         quickHelpID(grid(chordTypes(), localized("Chord Types"), "typesGrid"), "ARR_092_ChordTypeButtons"),
-        quickHelpID(grid(extensionButtons(), localized("Extensions"), "extensionsGrid"), "ARR_093_ChordExtensionsButtons"),
+        quickHelpID(grid(extensionButtons(), localized("Extensions"), "extensionsGrid"),
+                    "ARR_093_ChordExtensionsButtons"),
         quickHelpID(menuAfterName(bassNote, localized("Bass Note"), "bassNoteMenu"), "ARR_094_BassNoteMenu"),
         quickHelpID(menuAfterName(scale, localized("Scale"), "scaleMenu"), "ARR_095_ChordScaleMenu"),
     });

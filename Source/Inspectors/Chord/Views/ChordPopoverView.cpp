@@ -41,8 +41,10 @@ QWidget* WrappedChordPopoverView(const std::shared_ptr<ParameterListViewModel>& 
 ChordPopoverView::ChordPopoverView(const std::shared_ptr<ParameterListViewModel>& viewModel,
                                    const std::shared_ptr<ParameterUpdateController>& controller,
                                    std::weak_ptr<ChordPopoverActionsDelegate> chordPopoverActionsDelegate)
-    : chordPopoverActionsDelegate_(std::move(chordPopoverActionsDelegate)), sessionHandling_{viewModel, controller},
-      count_(viewModel->parameter(ChordParameterID::count)), shownCount_(count_->stringValue()) {
+    : chordPopoverActionsDelegate_(std::move(chordPopoverActionsDelegate)),
+      sessionHandling_{viewModel, controller},
+      count_(viewModel->parameter(ChordParameterID::count)),
+      shownCount_(count_->stringValue()) {
     setLayout(vStackLayout({WrappedChordPopoverView(viewModel, controller, chordPopoverActionsDelegate_)}));
     observe(*count_);
 }

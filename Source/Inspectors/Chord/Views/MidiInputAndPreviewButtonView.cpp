@@ -60,9 +60,9 @@ void ChordPopoverMidiInputButtonPropertyView::refreshControl() {
 QWidget* MidiInputAndPreviewButtonView(const ParameterListViewModel& viewModel,
                                        const std::shared_ptr<ParameterUpdateController>& controller) {
     using enum ChordParameterID;
-    auto* midiInput =
-        new ChordPopoverMidiInputButtonPropertyView(localized("MIDI Input"), "midi-input", viewModel.parameter(useMidiInput),
-                                                    viewModel.parameter(useMidiInputAction), controller);
+    auto* midiInput = new ChordPopoverMidiInputButtonPropertyView(localized("MIDI Input"), "midi-input",
+                                                                  viewModel.parameter(useMidiInput),
+                                                                  viewModel.parameter(useMidiInputAction), controller);
     auto* preview = new ChordPopoverPreviewButtonPropertyView(localized("Preview"), "preview",
                                                               viewModel.parameter(previewChord), controller);
     return sectionGroup({
