@@ -95,8 +95,8 @@ void SelectablePropertyStaticMenuView::refresh() {
         if (isOpen() && menu_->menuItems() != parameter()->menuItems())
             menu_->setMenuItems(parameter()->menuItems());
     }
-    if (const auto policy = showItemWithoutChevron() ? Qt::NoFocus : Qt::StrongFocus; policy != focusPolicy()) {
-        setFocusPolicy(policy);
+    if (showItemWithoutChevron() != (focusPolicy() == Qt::NoFocus)) {
+        setFocusPolicy(showItemWithoutChevron() ? Qt::NoFocus : Qt::StrongFocus);
         contentDidChange();
     }
     MenuLabelView::refresh();

@@ -5,6 +5,7 @@
 #include "Inspectors/Chord/Views/ChordPopoverCommonView.h"
 #include "Inspectors/Chord/Views/MidiInputAndPreviewButtonView.h"
 #include "Platform/Views/Environment.h"
+#include "Platform/Views/Theme.h"
 #include "PropertyViews/Modifiers.h"
 
 #include <QKeyEvent>
@@ -13,6 +14,9 @@
 namespace zq {
 
 namespace {
+
+/// Roomier than an inspector's, so that the rows fill the window at both its sizes.
+constexpr double rowHeight = 38;
 
 QWidget* WrappedChordPopoverView(const std::shared_ptr<ParameterListViewModel>& viewModel,
                                  const std::shared_ptr<ParameterUpdateController>& controller,
@@ -28,8 +32,10 @@ QWidget* WrappedChordPopoverView(const std::shared_ptr<ParameterListViewModel>& 
         },
         {.spacing = formSectionSpacing, .padding = 10});
 
-    // Taking the focus from the name field would commit the name, which is for each control to decide.
     for (QWidget* control : content->findChildren<QWidget*>()) {
+        if (dynamic_cast<PropertyRow*>(control))
+            bound(control, {}, [control] { control->setMinimumHeight(scaled(rowHeight, *control)); });
+        // Taking the focus from the name field would commit the name, which is for each control to decide.
         if (control->focusPolicy() == Qt::StrongFocus && !qobject_cast<QLineEdit*>(control))
             control->setFocusPolicy(Qt::TabFocus);
     }

@@ -1,0 +1,181 @@
+#include "ExampleHost/Windows/Chords/ChordArea.h"
+#include "Inspectors/Chord/Views/ChordPopoverSessionState.h"
+#include "Journeys/SongJourney.h"
+#include "Support/ManualQueue.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace zq::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// Comes first, so that the scene opens on its clock and with no memory of MIDI input.
+struct FreshStart {
+    FreshStart() { *ChordPopoverSessionStateKey::defaultValue() = {}; }
+    ManualQueue queue;
+};
+
+struct ChordJourney : FreshStart, SongJourney {
+    explicit ChordJourney(std::string_view scene = "chord") : SongJourney(scene) { wait(); }
+
+    void wait() {
+        settle();
+        queue.advance(Duration(300));
+        settle();
+    }
+
+    void pickChord(const std::string& name, Qt::KeyboardModifiers modifiers = {}) {
+        click(find(find(window(), "Chord Track"), name), {}, modifiers);
+        wait();
+    }
+
+    Names selectedChords() const {
+        Names names;
+        for (const auto id : window().document().selection().chords)
+            names.push_back(example::findByID(song().chords, id)->harmony.name());
+        return names;
+    }
+};
+
+struct ChordPopoverJourney : ChordJourney {
+    ChordPopoverJourney() : ChordJourney("chord-popover") {}
+
+    bool isOpen() const { return window().chordArea().popover(); }
+    QWidget& popover() const { return *window().chordArea().popover(); }
+    QLineEdit& field() const { return *popover().findChild<QLineEdit*>(); }
+    bool isListening() const { return window().chordArea().instrument().isListening(); }
+
+    void tap(const std::string& name) {
+        QWidget& control = find(popover(), name);
+        click(control, {control.width() - 12, control.height() / 2});
+        wait();
+    }
+
+    void enter(const std::string& name) {
+        type(name);
+        press(Qt::Key_Return);
+        wait();
+    }
+
+    void openOn(const std::string& chord) {
+        pickChord(chord);
+        click(find(window(), "Edit Chord…"));
+        wait();
+    }
+};
+
+TEST_F(ChordPopoverJourney, TypingAndClickingAChord) {
+    EXPECT_EQ(popover().size(), QSize(290, 161));
+    EXPECT_TRUE(field().hasFocus());
+    EXPECT_FALSE(findShowing(popover(), "typesGrid") || findShowing(popover(), "Preview"));
+
+    enter("Am");
+    EXPECT_EQ(popover().size(), QSize(290, 525));
+    EXPECT_TRUE(accessibleState(find(popover(), "extension/Min")).checked);
+    tap("extension/7");
+    EXPECT_EQ(field().text(), "Am7");
+
+    press(Qt::Key_Space);
+    EXPECT_TRUE(findShowing(window(), "Stop"));
+    EXPECT_EQ(field().text(), "Am7");
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(field().text(), "Fmaj7");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(field().text(), "Am7");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(ChordPopoverJourney, ANameThatTheHostCannotReadChangesNothing) {
+    press(Qt::Key_Tab);
+    enter("Hmm");
+    EXPECT_EQ(song(), example::sampleSong());
+    EXPECT_EQ(field().text(), "Fmaj7");
+}
+
+TEST_F(ChordPopoverJourney, APendingNameGoesFirstExceptBeforeTheRootNote) {
+    enter("C7");
+    type("Dm7");
+    tap("extension/7");
+    EXPECT_THAT(selectedChords(), ElementsAre("Dm7")) << "The button showed the old chord, so it switches on";
+
+    type("Gsus4");
+    tap("rootNoteMenu");
+    pickFromMenu({"E"});
+    EXPECT_THAT(selectedChords(), ElementsAre("Em7"));
+}
+
+TEST_F(ChordPopoverJourney, AButtonLeavesDifferentChordsDifferent) {
+    pickChord("Em");
+    pickChord("Bb", Qt::ControlModifier);
+    tap("extension/7");
+    EXPECT_THAT(selectedChords(), ElementsAre("Em7", "Bb7"));
+}
+
+TEST_F(ChordPopoverJourney, MidiInputStopsWithThePopoverAndStartsWithTheNext) {
+    tap("MIDI Input");
+    EXPECT_FALSE(field().hasFocus());
+    for (const char* key : {"Key A", "Key C", "Key E"})
+        click(find(window(), key));
+    wait();
+    ASSERT_TRUE(isOpen()) << "The keys are part of the anchor";
+    EXPECT_EQ(field().text(), "Am");
+    EXPECT_NE(popover().focusWidget(), &field());
+
+    click(pane());
+    wait();
+    EXPECT_FALSE(isOpen() || isListening());
+    openOn("G7");
+    EXPECT_TRUE(isListening());
+    tap("MIDI Input");
+    EXPECT_EQ(popover().focusWidget(), &field());
+}
+
+TEST_F(ChordPopoverJourney, TheArrowsLeadToTheButtons) {
+    enter("C");
+    press(Qt::Key_Down);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    EXPECT_THAT(selectedChords(), ElementsAre("Cm"));
+}
+
+TEST_F(ChordPopoverJourney, ItClosesWhenItsChordsAreGone) {
+    window().document().deleteSelection();
+    wait();
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(ChordJourney, TheChordLevelGoesWithItsChords) {
+    pickChord("G9", Qt::ControlModifier);
+    EXPECT_THAT(levels(), ElementsAre("Track", "Region", "Chord*"));
+    EXPECT_EQ(bar().label(), "2 selected");
+
+    window().document().deleteSelection();
+    EXPECT_THAT(levels(), ElementsAre("Track", "Region*"));
+    EXPECT_EQ(bar().label(), "Keys");
+}
+
+TEST_F(ChordJourney, TwoGroupsMoveAndLoopTogether) {
+    pickChord("Group 1");
+    pickChord("Group 2", Qt::ControlModifier);
+    const QRect clock = find<PropertyRow>(pane(), "position").controlRect();
+    Drag(row("position"), {clock.center().x() - 55, clock.center().y()}).by(0, -4, 1000).by(0, -4, 1000);
+    const auto moved = song().chordGroups[0].position;
+    EXPECT_GT(moved, 0);
+    EXPECT_EQ(song().chordGroups[1].position, 5 * example::ticksPerBar + moved);
+    window().history()->undo();
+    EXPECT_EQ(song(), example::sampleSong());
+
+    click(row("loop"), controlOf("loop"));
+    EXPECT_TRUE(song().chordGroups[0].loops && song().chordGroups[1].loops);
+
+    pickChord("Group 3");
+    EXPECT_EQ(window().inspectors().container()->currentInspector().tag(), InspectorTag::chordGroupSingleChord);
+}
+
+} // namespace
+} // namespace zq::test

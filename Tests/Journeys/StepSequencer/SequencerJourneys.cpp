@@ -1,0 +1,114 @@
+#include "Controls/Scrubber.h"
+#include "ExampleHost/Windows/Scenes.h"
+#include "ExampleHost/Windows/SequencerWindow.h"
+#include "Support/Widgets.h"
+
+#include <QComboBox>
+#include <gmock/gmock.h>
+
+namespace zq::test {
+namespace {
+
+struct SequencerJourney : testing::Test {
+    void open(std::string_view scene) {
+        window_ = example::openScene(scene);
+        settle();
+    }
+
+    example::SequencerWindow& window() const { return static_cast<example::SequencerWindow&>(*window_); }
+    bool shows(const std::string& name) const { return findShowing(window(), name); }
+
+    void pick(const std::string& menu, const std::string& entry) const {
+        click(find(window(), menu));
+        pickFromMenu({entry});
+    }
+
+    Scrubber& scrubber(const std::string& identifier) const {
+        QWidget& found = find(window(), identifier);
+        auto* itself = dynamic_cast<Scrubber*>(&found);
+        return itself ? *itself : dynamic_cast<Scrubber&>(*found.findChild<QWidget*>());
+    }
+
+    void enter(const std::string& identifier, const std::string& text) const {
+        click(scrubber(identifier));
+        type(text);
+        press(Qt::Key_Return);
+    }
+
+    /// Every label of the open popover has the room that its text needs.
+    static void expectNothingClipped() {
+        QWidget& popover = openPopup();
+        for (const QLabel* label : popover.findChildren<QLabel*>()) {
+            if (!label->isVisible())
+                continue;
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+            EXPECT_LE(label->mapTo(&popover, QPoint(0, label->height())).y(), popover.height());
+        }
+    }
+
+private:
+    std::unique_ptr<example::HostWindow> window_;
+};
+
+TEST_F(SequencerJourney, RandomizingARow) {
+    open("randomize");
+    example::Sequencer& sequencer = window().sequencer();
+    int reports = 0;
+    const auto observer = sequencer.settingsDidChange.connect([&] { ++reports; });
+    enter("probability", "250");
+    EXPECT_EQ(sequencer.settings(1)->probability(), 100);
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(shows("Offset the values of all steps in the row by a random amount ±."));
+
+    pick("mode", "Generate Values");
+    EXPECT_TRUE(shows("rangeLowerBound") && !shows("offset"));
+    EXPECT_TRUE(shows("Generate random values within the specified range for all steps in the row."));
+    enter("rangeUpperBound", "20");
+    expectNothingClipped();
+
+    click(find(window(), "randomize"));
+    const auto& rows = sequencer.document.state().rows;
+    EXPECT_THAT(rows[0].values[1], testing::Each(testing::Le(20)));
+    EXPECT_EQ(rows[1], example::Pattern().rows[1]);
+    window().history()->undo();
+    EXPECT_EQ(sequencer.document.state(), example::Pattern());
+}
+
+TEST_F(SequencerJourney, EveryEditModeFitsItsPopover) {
+    open("randomize");
+    auto& editMode = *window().findChild<QComboBox*>();
+    for (int mode = 0; mode < editMode.count(); ++mode) {
+        press(Qt::Key_Escape);
+        editMode.setCurrentIndex(mode);
+        window().randomizePattern();
+        expectNothingClipped();
+        EXPECT_EQ(shows("randomizeNotes"), mode == 0);
+    }
+}
+
+TEST_F(SequencerJourney, TheDualPopoverHasAPageForEachTab) {
+    open("randomize-dual");
+    EXPECT_TRUE(shows("Randomize Velocity in All Rows"));
+    click(find(openPopup(), "Value"));
+    enter("probability", "5");
+    EXPECT_EQ(window().sequencer().settings(8)->probability(), 5);
+    EXPECT_EQ(window().sequencer().settings(1)->probability(), 75);
+}
+
+TEST_F(SequencerJourney, ThePitchFooterFollowsTheMenus) {
+    open("pitch");
+    pick("key", "D");
+    pick("scale", "Dorian");
+    EXPECT_TRUE(shows("Notes in this pattern belong to the D Dorian scale."));
+    pick("pitchSource", "Region Chords");
+    EXPECT_FALSE(shows("Notes in this pattern belong to the D Dorian scale."));
+    expectNothingClipped();
+
+    press(Qt::Key_Escape);
+    click(find(window(), "Offer key and scale"), {8, 8});
+    click(find(window(), "Pitch…"));
+    EXPECT_TRUE(shows("pitchSource") && !shows("key") && !shows("scale"));
+}
+
+} // namespace
+} // namespace zq::test
