@@ -7,6 +7,8 @@
 #include "ExampleHost/Windows/Song/SongWindow.h"
 #include "ExampleHost/Windows/Song/StemMenu.h"
 
+#include <QScreen>
+
 namespace zq::example {
 
 namespace {
@@ -15,6 +17,10 @@ namespace {
 template <class Window, auto... steps>
 std::unique_ptr<HostWindow> open() {
     auto window = std::make_unique<Window>();
+    // Left to the window manager, its place would be unknown when the steps put a popover or sheet beside it.
+    const QRect screen = window->screen()->availableGeometry();
+    const QSize margin = (screen.size() - window->size()).expandedTo({0, 0}) / 2;
+    window->setGeometry({screen.topLeft() + QPoint(margin.width(), margin.height()), window->size()});
     window->show();
     window->activateWindow();
     (std::invoke(steps, *window), ...);

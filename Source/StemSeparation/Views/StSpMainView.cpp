@@ -37,7 +37,10 @@ QWidget* StSpMainView::makeForm(const std::shared_ptr<StSpPresets>& presets) {
     const SourceSeparationTexts& texts = *sheet_.texts;
     auto* title = new Label(texts.featureName(), {.font = Font::title3().weighted(QFont::Bold)});
     auto* menu = new StSpPresetMenu(presets, sheet_.viewController, sheet_.texts);
-    QWidget* presetRow = hStack({new StemNameLabel(texts.preset()), spacer(), menu}, {.padding = {0, 6}});
+    // Qt speaks a combo box by its entry and finds its name through the buddy.
+    auto* menuLabel = new Label(texts.preset());
+    menuLabel->setBuddy(menu);
+    QWidget* presetRow = hStack({menuLabel, spacer(), menu}, {.padding = {0, 6}});
 
     std::vector<QWidget*> stemRows;
     for (const auto& stem : sheet_.viewModel->stems)
