@@ -1,4 +1,4 @@
-#include "ExampleHost/Windows/Scenes.h"
+#include "ExampleHost/Scenes.h"
 #include "Platform/Views/Strings.h"
 
 #include <QApplication>

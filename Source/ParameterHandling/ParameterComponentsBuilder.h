@@ -9,7 +9,7 @@
 #include "ParameterHandling/ParameterUpdatePublisher.h"
 #include "ParameterHandling/ParameterViewModelUpdateDelegate.h"
 #include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterStore.h"
-#include "ParameterHandling/Transformers/SegmentedValueDifferenceCalculator.h"
+#include "ParameterHandling/SegmentedValueDifferenceCalculator.h"
 #include "Platform/Cases.h"
 
 namespace zq {

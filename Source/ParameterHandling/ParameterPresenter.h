@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ParameterHandling/ClockParameterDataTransformer.h"
+#include "ParameterHandling/Midi2ParameterDataTransformer.h"
+#include "ParameterHandling/NumericParameterDataTransformer.h"
 #include "ParameterHandling/ParameterListViewModel.h"
 #include "ParameterHandling/ParameterViewModelUpdateDelegate.h"
 #include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterStore.h"
-#include "ParameterHandling/Transformers/ClockParameterDataTransformer.h"
-#include "ParameterHandling/Transformers/Midi2ParameterDataTransformer.h"
-#include "ParameterHandling/Transformers/NumericParameterDataTransformer.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExampleHost/Windows/Scenes.h"
+#include "ExampleHost/Scenes.h"
 #include "ExampleHost/Windows/Song/SongWindow.h"
 #include "Inspectors/Framework/Views/CollapsibleSection.h"
 #include "PropertyViews/PropertyRow.h"

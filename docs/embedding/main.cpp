@@ -5,7 +5,7 @@
 #include "ParameterHandling/ParameterComponentsBuilder.h"
 #include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
 #include "Platform/Bundle.h"
-#include "PropertyViews/ParameterRows.h"
+#include "PropertyViews/Builder/ParameterRows.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "ExampleHost/Windows/Chords/ChordPanes.h"
 
 #include "Inspectors/Chord/ChordParameterID.h"
+#include "PropertyViews/Builder/ParameterRows.h"
 #include "PropertyViews/Form.h"
-#include "PropertyViews/ParameterRows.h"
 
 namespace zq::example {
 

@@ -1,7 +1,7 @@
 #include "ExampleHost/Windows/Chords/ChordTrackView.h"
 
 #include "ExampleHost/Document/Palette.h"
-#include "ExampleHost/Windows/Song/Timeline.h"
+#include "ExampleHost/Windows/Tiles/Timeline.h"
 #include "Platform/Views/Theme.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExampleHost/Windows/Song/TileCanvas.h"
+#include "ExampleHost/Windows/Tiles/TileCanvas.h"
 
 namespace zq::example {
 

@@ -1,6 +1,6 @@
 #include "MIDILearn/Panel/MIDILearnPanelMoreMenuView.h"
 
-#include "MIDILearn/Panel/DeleteAlerts.h"
+#include "MIDILearn/Panel/Common/DeleteAlerts.h"
 #include "Platform/Bundle.h"
 #include "Platform/Views/Accessibility.h"
 #include "Platform/Views/Menu.h"

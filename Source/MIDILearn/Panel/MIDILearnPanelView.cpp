@@ -1,8 +1,8 @@
 #include "MIDILearn/Panel/MIDILearnPanelView.h"
 
+#include "MIDILearn/Panel/Common/PanelStyle.h"
 #include "MIDILearn/Panel/MIDILearnPanelMoreMenuView.h"
 #include "MIDILearn/Panel/MIDILearnRootView.h"
-#include "MIDILearn/Panel/PanelStyle.h"
 #include "MIDILearn/Panel/Recents/MIDILearnRecentsListView.h"
 #include "Platform/Bundle.h"
 #include "Platform/Views/Accessibility.h"

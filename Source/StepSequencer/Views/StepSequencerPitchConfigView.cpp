@@ -4,9 +4,9 @@
 #include "Platform/Bundle.h"
 #include "Platform/Text.h"
 #include "Platform/Views/Label.h"
+#include "PropertyViews/Builder/ParameterRows.h"
 #include "PropertyViews/Form.h"
 #include "PropertyViews/Modifiers.h"
-#include "PropertyViews/ParameterRows.h"
 #include "StepSequencer/StepSequencerPitchConfigInteractor.h"
 
 namespace zq {

@@ -3,8 +3,8 @@
 #include "Controls/QuickHelpAccess.h"
 #include "Platform/Bundle.h"
 #include "Platform/Views/Label.h"
+#include "PropertyViews/Builder/ParameterRows.h"
 #include "PropertyViews/Form.h"
-#include "PropertyViews/ParameterRows.h"
 #include "StepSequencer/EditModeTraits.h"
 #include "StepSequencer/StepSequencerRandomizationInteractor.h"
 

@@ -1,5 +1,5 @@
 #include "ExampleHost/Adapters/FourFourConverter.h"
-#include "ParameterHandling/Transformers/SegmentedValueDifferenceCalculator.h"
+#include "ParameterHandling/SegmentedValueDifferenceCalculator.h"
 
 #include <gmock/gmock.h>
 

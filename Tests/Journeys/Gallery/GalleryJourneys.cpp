@@ -1,4 +1,4 @@
-#include "ExampleHost/Windows/Scenes.h"
+#include "ExampleHost/Scenes.h"
 #include "Support/Widgets.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ExampleHost/Scenes.h"
 #include "ExampleHost/Windows/MIDILearn/MIDILearnWindow.h"
-#include "ExampleHost/Windows/Scenes.h"
 #include "Platform/Views/PanelWindow.h"
 #include "Support/ManualQueue.h"
 #include "Support/Widgets.h"

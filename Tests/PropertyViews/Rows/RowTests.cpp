@@ -1,9 +1,9 @@
 #include "Host/QuickHelp.h"
 #include "Platform/Views/NavigationStack.h"
 #include "PropertyViews/Actions/LeftRightActionsView.h"
+#include "PropertyViews/Builder/ParameterRows.h"
 #include "PropertyViews/Form.h"
 #include "PropertyViews/Modifiers.h"
-#include "PropertyViews/ParameterRows.h"
 #include "PropertyViews/Text/NavigationPropertyView.h"
 #include "PropertyViews/Value/RowFixture.h"
 

@@ -1,6 +1,6 @@
-#include "PropertyViews/Note/LowHighNoteEdit.h"
-#include "PropertyViews/Note/LowHighNoteModel.h"
 #include "PropertyViews/Note/NotePropertyView.h"
+#include "PropertyViews/Range/LowHighNoteEdit.h"
+#include "PropertyViews/Range/LowHighNoteModel.h"
 #include "RowFixture.h"
 
 namespace zq::test {

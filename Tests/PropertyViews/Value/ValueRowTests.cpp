@@ -1,4 +1,4 @@
-#include "PropertyViews/Value/LowHighValuePropertyView.h"
+#include "PropertyViews/Range/LowHighValuePropertyView.h"
 #include "PropertyViews/Value/ScrubbableSelectionPropertyView.h"
 #include "PropertyViews/Value/ScrubberPropertyView.h"
 #include "PropertyViews/Value/SwitchableValuePropertyView.h"

@@ -3,8 +3,8 @@
 #include "Inspectors/Chord/Views/ButtonGridView.h"
 #include "Platform/Bundle.h"
 #include "Platform/Views/Environment.h"
+#include "PropertyViews/Builder/ParameterRows.h"
 #include "PropertyViews/Modifiers.h"
-#include "PropertyViews/ParameterRows.h"
 
 namespace zq {
 

@@ -2,7 +2,7 @@
 
 #include "Inspectors/Framework/Views/CollapsibleSection.h"
 #include "Platform/Bundle.h"
-#include "PropertyViews/ParameterRows.h"
+#include "PropertyViews/Builder/ParameterRows.h"
 
 namespace zq {
 

@@ -3,7 +3,7 @@
 #include "Inspectors/Track/TrackParameterID.h"
 #include "Platform/Bundle.h"
 #include "PropertyViews/Modifiers.h"
-#include "PropertyViews/Value/LowHighValuePropertyView.h"
+#include "PropertyViews/Range/LowHighValuePropertyView.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Inspectors/Framework/Views/CollapsibleSection.h"
-#include "PropertyViews/ParameterRows.h"
+#include "PropertyViews/Builder/ParameterRows.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #include "MIDILearn/Panel/Assignment/AssignmentPage.h"
 
-#include "MIDILearn/Panel/PanelStyle.h"
+#include "MIDILearn/Panel/Common/PanelStyle.h"
 #include "Platform/Views/NavigationStack.h"
 #include "PropertyViews/Form.h"
 

@@ -1,6 +1,6 @@
 #include "MIDILearn/Panel/Assignment/AssignmentRows.h"
 
-#include "MIDILearn/Panel/PanelStyle.h"
+#include "MIDILearn/Panel/Common/PanelStyle.h"
 #include "Platform/Bundle.h"
 #include "Platform/Text.h"
 #include "Platform/Views/Label.h"

@@ -3,8 +3,8 @@
 #include "MIDILearn/Engine/MIDILearnAssignmentOrvidBehavior.h"
 #include "MIDILearn/Engine/MIDILearnAssignmentParameterID.h"
 #include "MIDILearn/Panel/Assignment/ViewRecipe.h"
+#include "PropertyViews/Builder/ParameterRows.h"
 #include "PropertyViews/Form.h"
-#include "PropertyViews/ParameterRows.h"
 
 #include <map>
 

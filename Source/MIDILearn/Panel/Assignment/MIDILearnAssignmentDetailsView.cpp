@@ -1,7 +1,7 @@
 #include "MIDILearn/Panel/Assignment/MIDILearnAssignmentDetailsView.h"
 
 #include "MIDILearn/Panel/Assignment/AssignmentSubpages.h"
-#include "MIDILearn/Panel/DeleteAlerts.h"
+#include "MIDILearn/Panel/Common/DeleteAlerts.h"
 #include "Platform/Bundle.h"
 #include "Platform/Views/Label.h"
 #include "Platform/Views/NavigationStack.h"

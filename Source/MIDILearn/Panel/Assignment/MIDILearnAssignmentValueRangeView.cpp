@@ -3,7 +3,7 @@
 #include "Platform/Bundle.h"
 #include "Platform/Views/SwappedContent.h"
 #include "Platform/Views/Theme.h"
-#include "PropertyViews/Value/LowHighValuePropertyView.h"
+#include "PropertyViews/Range/LowHighValuePropertyView.h"
 
 namespace zq {
 

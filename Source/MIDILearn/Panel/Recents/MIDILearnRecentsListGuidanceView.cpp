@@ -2,7 +2,7 @@
 
 #include "MIDILearn/Engine/MIDILearnColors.h"
 #include "MIDILearn/Engine/MIDILearnPanel.h"
-#include "MIDILearn/Panel/PanelStyle.h"
+#include "MIDILearn/Panel/Common/PanelStyle.h"
 #include "MIDILearn/Panel/Recents/LearnBorder.h"
 #include "Platform/Bundle.h"
 #include "Platform/Views/Environment.h"

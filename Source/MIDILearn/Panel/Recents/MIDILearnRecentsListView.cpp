@@ -2,7 +2,7 @@
 
 #include "MIDILearn/Engine/MakeViewAction.h"
 #include "MIDILearn/Panel/Assignment/MIDILearnAssignmentDetailsView.h"
-#include "MIDILearn/Panel/PanelStyle.h"
+#include "MIDILearn/Panel/Common/PanelStyle.h"
 #include "MIDILearn/Panel/Recents/MIDILearnRecentListContentView.h"
 #include "Platform/Views/Environment.h"
 #include "Platform/Views/Stack.h"

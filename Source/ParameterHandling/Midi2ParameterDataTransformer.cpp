@@ -1,4 +1,4 @@
-#include "ParameterHandling/Transformers/Midi2ParameterDataTransformer.h"
+#include "ParameterHandling/Midi2ParameterDataTransformer.h"
 
 #include "Platform/Text.h"
 

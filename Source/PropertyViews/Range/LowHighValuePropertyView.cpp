@@ -1,8 +1,8 @@
-#include "PropertyViews/Value/LowHighValuePropertyView.h"
+#include "PropertyViews/Range/LowHighValuePropertyView.h"
 
 #include "ParameterHandling/ParameterViewModel.h"
 #include "Platform/Views/Stack.h"
-#include "PropertyViews/Note/LowHighNoteModel.h"
+#include "PropertyViews/Range/LowHighNoteModel.h"
 #include "PropertyViews/Value/ScrubberPropertyView.h"
 
 namespace zq {

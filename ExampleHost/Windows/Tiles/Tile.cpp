@@ -1,4 +1,4 @@
-#include "ExampleHost/Windows/Song/Tile.h"
+#include "ExampleHost/Windows/Tiles/Tile.h"
 
 #include "Platform/Views/Glyph.h"
 #include "Platform/Views/TextLine.h"

@@ -1,4 +1,4 @@
-#include "ExampleHost/Windows/Song/TileCanvas.h"
+#include "ExampleHost/Windows/Tiles/TileCanvas.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "PropertyViews/Note/LowHighNoteModel.h"
+#include "PropertyViews/Range/LowHighNoteModel.h"
 
 #include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/ParameterViewModel.h"

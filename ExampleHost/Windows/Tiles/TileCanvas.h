@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExampleHost/Windows/Song/Tile.h"
+#include "ExampleHost/Windows/Tiles/Tile.h"
 #include "Platform/Views/View.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "ParameterHandling/Transformers/SegmentedValueDifferenceCalculator.h"
+#include "ParameterHandling/SegmentedValueDifferenceCalculator.h"
 
 namespace zq {
 

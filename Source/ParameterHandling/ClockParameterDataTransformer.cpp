@@ -1,4 +1,4 @@
-#include "ParameterHandling/Transformers/ClockParameterDataTransformer.h"
+#include "ParameterHandling/ClockParameterDataTransformer.h"
 
 #include "Platform/Text.h"
 

@@ -1,4 +1,4 @@
-#include "PropertyViews/ParameterRows.h"
+#include "PropertyViews/Builder/ParameterRows.h"
 
 namespace zq {
 

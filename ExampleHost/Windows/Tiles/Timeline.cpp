@@ -1,4 +1,4 @@
-#include "ExampleHost/Windows/Song/Timeline.h"
+#include "ExampleHost/Windows/Tiles/Timeline.h"
 
 #include "Platform/Views/Theme.h"
 

@@ -1,4 +1,4 @@
-#include "ParameterHandling/Transformers/NumericParameterDataTransformer.h"
+#include "ParameterHandling/NumericParameterDataTransformer.h"
 
 #include "Platform/Text.h"
 

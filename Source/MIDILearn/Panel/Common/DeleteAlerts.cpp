@@ -1,4 +1,4 @@
-#include "MIDILearn/Panel/DeleteAlerts.h"
+#include "MIDILearn/Panel/Common/DeleteAlerts.h"
 
 #include "Platform/Bundle.h"
 #include "Platform/Text.h"

@@ -1,4 +1,4 @@
-#include "ExampleHost/Windows/Scenes.h"
+#include "ExampleHost/Scenes.h"
 
 #include "ExampleHost/Windows/Chords/ChordArea.h"
 #include "ExampleHost/Windows/GalleryWindow.h"

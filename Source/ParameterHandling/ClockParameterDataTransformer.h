@@ -2,7 +2,7 @@
 
 #include "Host/AnnouncementServices.h"
 #include "ParameterHandling/ParameterUpdatePublisher.h"
-#include "ParameterHandling/Transformers/SegmentedValueDifferenceCalculator.h"
+#include "ParameterHandling/SegmentedValueDifferenceCalculator.h"
 
 namespace zq {
 

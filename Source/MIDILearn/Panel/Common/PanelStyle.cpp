@@ -1,4 +1,4 @@
-#include "MIDILearn/Panel/PanelStyle.h"
+#include "MIDILearn/Panel/Common/PanelStyle.h"
 
 #include "ParameterHandling/Views/ParameterEnvironment.h"
 #include "Platform/Views/ControlPlatter.h"

@@ -1,4 +1,4 @@
-#include "PropertyViews/Note/LowHighNoteEdit.h"
+#include "PropertyViews/Range/LowHighNoteEdit.h"
 
 #include "Controls/Keypad/NumericInputDisplay.h"
 #include "Controls/Keypad/NumericInputEnvironment.h"
@@ -6,7 +6,7 @@
 #include "Controls/Presentation.h"
 #include "ParameterHandling/ParameterViewModel.h"
 #include "Platform/Views/Stack.h"
-#include "PropertyViews/Note/LowHighNoteModel.h"
+#include "PropertyViews/Range/LowHighNoteModel.h"
 
 #include <QPainter>
 
