@@ -63,10 +63,10 @@ private:
 
 } // namespace
 
-Scrubber::Scrubber(StringBinding string, PopoverScrubberStyle style, PopoverScrubberColors colors)
+Scrubber::Scrubber(StringBinding string, PopoverScrubberStyle scrubberStyle, PopoverScrubberColors scrubberColors)
     : string_(std::move(string)),
-      style_(std::move(style)),
-      colors_(std::move(colors)),
+      style_(std::move(scrubberStyle)),
+      colors_(std::move(scrubberColors)),
       gesture_(*this, {.dragUpdateAction = style_.dragGesture.onChange,
                        .dragEndAction = style_.dragGesture.onEnd,
                        .tapAction = [this] { openEditor(); },

@@ -47,7 +47,7 @@ public:
         std::function<void(const std::string&)> set;
     };
 
-    Scrubber(StringBinding string, PopoverScrubberStyle style, PopoverScrubberColors colors = {});
+    Scrubber(StringBinding string, PopoverScrubberStyle scrubberStyle, PopoverScrubberColors scrubberColors = {});
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -28,14 +28,13 @@ public:
     void setReferenceParameter(const ClockParameterData& data);
     /// The segments are always the snapshot's own; only the texts can show something else.
     SegmentedValue clockValue(const ClockParameterData& data);
+    void announceChange(const SegmentedValue& value, const ClockParameterData& data);
     static ClockStringRepresentation stringRepresentation(const SegmentedValue& value, bool withSign);
 
     std::optional<ClockParameterData> referenceParameter;
     std::shared_ptr<const SegmentedValueDifferenceCalculator> segmentedValueDiffer;
 
 private:
-    void announceChange(const SegmentedValue& value, const ClockParameterData& data);
-
     std::shared_ptr<ParameterUpdatePublisher> publisher_;
     std::shared_ptr<SignificantChangeAnnouncementService> announcementService_;
 };

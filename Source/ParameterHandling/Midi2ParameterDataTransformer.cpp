@@ -21,7 +21,8 @@ void Midi2ParameterDataTransformer::apply(const MidiParameterData& data, Paramet
 }
 
 std::string Midi2ParameterDataTransformer::changeText(const MidiParameterData& data) {
-    std::string change = midiEventFormatter_->stringForDiff(calculateDiff(data.value, referenceParameter_->value));
+    std::string change =
+        midiEventFormatter_->stringForDiff(calculateDiff(data.value, referenceParameter_.value_or(data).value));
     if (!change.starts_with('-'))
         change.insert(0, 1, '+');
     const std::string text = data.hasMixedValue ? change : valueText(data);

@@ -21,12 +21,13 @@ public:
     void setReferenceParameter(const MidiParameterData& data) { referenceParameter_ = data; }
     void clearReferenceParameter() { referenceParameter_.reset(); }
     void apply(const MidiParameterData& data, ParameterViewModel& viewModel);
+    /// It reports to the value display.
+    std::string changeText(const MidiParameterData& data);
 
     std::function<ZQMidiEventRepresentationDiff(ZQMidiEventRepresentation event, ZQMidiEventRepresentation reference)>
         calculateDiff = GetZQMidiEventRepresentationDifference;
 
 private:
-    std::string changeText(const MidiParameterData& data);
     std::string valueText(const MidiParameterData& data) const;
 
     std::shared_ptr<const ZQMidiEventFormatter> midiEventFormatter_;

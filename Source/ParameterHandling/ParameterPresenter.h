@@ -30,6 +30,7 @@ public:
     void apply(const ParameterData& data, ParameterViewModel& target);
     void applyElements(const std::vector<ParameterData>& elements, ParameterViewModel& target);
     void setNumberFormatter(NumberFormatter formatter) { numericTransformer_.numberFormatter = std::move(formatter); }
+    NumericParameterDataTransformer& numericTransformer() { return numericTransformer_; }
 
     std::shared_ptr<ParameterListViewModel> viewModel;
     std::weak_ptr<ParameterViewModelUpdateDelegate> delegate;

@@ -106,6 +106,15 @@ TEST_F(Keypad, OperatorsNeedANumber) {
     EXPECT_TRUE(key("+ 10").isEnabled());
 }
 
+TEST_F(Keypad, TheDistanceThatAMixedValueHasMovedIsNoOperand) {
+    text = "*";
+    onUpdate = [this] { text = updates.back() == UpdateValue(UpdateEnded()) ? "*" : "+1"; };
+    open();
+    click(key("Increment"));
+    click(key("+ 10"));
+    EXPECT_EQ(taken(), (Updates{Int(1), UpdateEnded()}));
+}
+
 TEST_F(Keypad, SurvivesAnUpdateThatDestroysItsControl) {
     onUpdate = [this] { anchor.reset(); };
     const std::function<void()> gestures[] = {

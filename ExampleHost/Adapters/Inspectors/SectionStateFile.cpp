@@ -30,7 +30,7 @@ SectionStateFile::SectionStateFile(std::shared_ptr<const InspectorSectionReposit
     : repository_(std::move(repository)) {
     // A change is announced before it is stored, so the saving waits for the queue's next turn.
     const auto saveSoon = [this](bool) { pendingSave_ = mainQueue().post([this] { save(); }); };
-    for (const InspectorTag tag : allInspectorTags) {
+    for (const InspectorTag tag : allCases<InspectorTag>()) {
         for (const auto& section : repository_->sections({tag}))
             observers_.push_back(section->isExpanded.publisher().dropFirst().subscribe(saveSoon));
     }

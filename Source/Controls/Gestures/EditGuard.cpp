@@ -1,5 +1,7 @@
 #include "Controls/Gestures/EditGuard.h"
 
+#include "Platform/Signal.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -11,6 +13,7 @@ namespace {
 
 /// The host has one undo group open at a time.
 EditGuard* openGuard = nullptr;
+bool interrupting = false;
 
 } // namespace
 
@@ -48,9 +51,14 @@ void EditGuard::endAny() {
 }
 
 void EditGuard::interruptAny() {
+    const auto interruption = replaceScoped(interrupting, true);
     if (QEvent lostMouse(QEvent::UngrabMouse); openGuard)
         QCoreApplication::sendEvent(&openGuard->widget_, &lostMouse);
     endAny();
+}
+
+bool EditGuard::isInterrupting() {
+    return interrupting;
 }
 
 bool EditGuard::isOpen() const {

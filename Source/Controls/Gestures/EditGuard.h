@@ -30,6 +30,8 @@ public:
     /// Also makes that edit's widget let go of the mouse. A host calls this when its selection changes, so that the
     /// rest of a drag does not reach the new selection.
     static void interruptAny();
+    /// True during `interruptAny()`: an end action must then drop whatever it has not sent yet.
+    static bool isInterrupting();
 
 private:
     bool isInterruptedBy(const QObject& receiver, const QEvent& event) const;

@@ -94,6 +94,8 @@ NumericInputKeys NumericInputDefaultController::keys() const {
 }
 
 void NumericInputDefaultController::calculate(double factor, double summand) {
+    // During a run of steps a mixed value shows how far it has moved, which is no value to calculate with.
+    endEditing();
     const auto number = numberIn(display_->shownText(display_->selectedIndex()));
     if (const double result = number.value_or(0) * factor + summand; number && std::isfinite(result))
         updateAction_(shortestText(result, display_->config.type == NumericEditType::decimal ? 6 : 0));

@@ -25,7 +25,7 @@ std::optional<Inspector> queryInspector(const std::weak_ptr<InspectorProvider>& 
         &InspectorProvider::chordGroupInspector,
         &InspectorProvider::chordGroupSingleChordInspector,
     };
-    static_assert(inspectorQueries.size() == rawValue(InspectorTag::unknown));
+    static_assert(std::ssize(inspectorQueries) == rawValue(InspectorTag::unknown));
 
     const auto* query = elementAt(inspectorQueries, rawValue(tag));
     const auto host = provider.lock();

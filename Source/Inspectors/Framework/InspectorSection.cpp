@@ -24,7 +24,7 @@ Json InspectorSection::encode() const {
 
 std::shared_ptr<InspectorSection> InspectorSection::decode(const Json& json) {
     const Int storedID = json.member("id").asInteger();
-    const auto id = inspectorSectionID(storedID);
+    const auto id = caseWithRawValue<InspectorSectionID>(storedID);
     if (!id)
         throw DecodingError("There is no section with the id " + std::to_string(storedID) + ".");
     const std::string& name = json.member("name").asString();

@@ -36,10 +36,6 @@ constexpr std::array<std::string_view, rawValue(InspectorSectionID::step_Repeats
 
 } // namespace
 
-std::optional<InspectorSectionID> inspectorSectionID(Int rawValue) {
-    return elementAt(caseNames, rawValue) ? std::optional(static_cast<InspectorSectionID>(rawValue)) : std::nullopt;
-}
-
 std::string_view caseName(InspectorSectionID id) {
     const auto* name = elementAt(caseNames, rawValue(id));
     return name ? *name : std::string_view();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Platform/Numeric.h"
+#include "Platform/Cases.h"
 
-#include <optional>
 #include <string_view>
 
 namespace zq {
@@ -36,7 +35,10 @@ enum class InspectorSectionID {
     step_Repeats = 24,
 };
 
-std::optional<InspectorSectionID> inspectorSectionID(Int rawValue);
+constexpr InspectorSectionID lastCase(InspectorSectionID) {
+    return InspectorSectionID::step_Repeats;
+}
+
 std::string_view caseName(InspectorSectionID id);
 
 } // namespace zq

@@ -1,9 +1,11 @@
 #include "Inspectors/Framework/InspectorTag.h"
 
+#include <array>
+
 namespace zq {
 
 std::string_view caseName(InspectorTag tag) {
-    static constexpr std::array<std::string_view, allInspectorTags.size()> names{
+    static constexpr std::array<std::string_view, rawValue(InspectorTag::unknown) + 1> names{
         "track",
         "region",
         "regionDefaultValues",
@@ -36,7 +38,7 @@ Json encode(InspectorTag tag) {
 InspectorTag decodeInspectorTag(const Json& json) {
     const Json::Object& members = json.asObject();
     std::vector<InspectorTag> named;
-    std::ranges::copy_if(allInspectorTags, std::back_inserter(named),
+    std::ranges::copy_if(allCases<InspectorTag>(), std::back_inserter(named),
                          [&](InspectorTag tag) { return members.contains(std::string(caseName(tag))); });
     if (named.size() != 1)
         throw DecodingError("Invalid number of keys found, expected one.");

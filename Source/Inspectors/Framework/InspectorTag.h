@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Platform/Cases.h"
 #include "Platform/Json.h"
 
-#include <array>
 #include <string_view>
 
 namespace zq {
@@ -31,12 +31,9 @@ enum class InspectorTag {
     unknown,
 };
 
-inline constexpr auto allInspectorTags = [] {
-    std::array<InspectorTag, rawValue(InspectorTag::unknown) + 1> tags{};
-    for (std::size_t position = 0; position < tags.size(); ++position)
-        tags[position] = static_cast<InspectorTag>(position);
-    return tags;
-}();
+constexpr InspectorTag lastCase(InspectorTag) {
+    return InspectorTag::unknown;
+}
 
 /// The enumerator's own name, which is also its key in stored data.
 std::string_view caseName(InspectorTag tag);

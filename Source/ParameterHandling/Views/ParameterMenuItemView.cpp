@@ -83,10 +83,13 @@ void ParameterMenuItemView::addEntries(QMenu& menu, const std::vector<ParameterM
 }
 
 void ParameterMenuItemView::addChoice(QMenu& menu, const ParameterMenuChoice& choice) {
-    QAction* action =
-        addMenuEntry(menu, titleOf(choice.label), [parameter = parameter_, controller = controller_, id = choice.id] {
-            controller->setParameter(parameter->changeRequestWithSelectedValue(id));
-        });
+    const auto pick = [parameter = parameter_, controller = controller_, items = menuItems_, id = choice.id] {
+        // The pick comes a turn after the click. An update in between leaves a dynamic menu with one entry.
+        if (parameter->hasDynamicMenu && parameter->menuItems() != items)
+            controller->updateMenu(parameter->id);
+        controller->setParameter(parameter->changeRequestWithSelectedValue(id));
+    };
+    QAction* action = addMenuEntry(menu, titleOf(choice.label), pick);
     action->setCheckable(true);
     action->setEnabled(!choice.disabled);
     describe(*action, choice);

@@ -13,10 +13,11 @@ namespace zq {
 
 namespace {
 
-QPixmap renderGlyph(const std::string& name, QSize size, const QColor& color) {
+/// `first` is searched before the host's bundle.
+QPixmap renderGlyph(const Bundle& first, const std::string& name, QSize size, const QColor& color) {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
-    for (const Bundle* bundle : {&Bundle::frameworkBundle(), &Bundle::main()}) {
+    for (const Bundle* bundle : std::initializer_list<const Bundle*>{&first, &Bundle::main()}) {
         if (const QString path = qString(bundle->imagePath(name)); QFile::exists(path)) {
             QSvgRenderer renderer(path);
             renderer.setAspectRatioMode(Qt::KeepAspectRatio);
@@ -30,30 +31,37 @@ QPixmap renderGlyph(const std::string& name, QSize size, const QColor& color) {
     return pixmap;
 }
 
-QPixmap cachedGlyph(const std::string& name, QSize size, const QColor& color) {
-    const QString key =
-        QString::asprintf("zq/%s/%dx%d/%x", name.c_str(), size.width(), size.height(), unsigned{color.rgba()});
+QPixmap cachedGlyph(const Bundle& first, const std::string& name, QSize size, const QColor& color) {
+    const QString key = QString::asprintf("zq%s/%dx%d/%x", first.imagePath(name).c_str(), size.width(), size.height(),
+                                          unsigned{color.rgba()});
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = renderGlyph(name, size, color);
+        pixmap = renderGlyph(first, name, size, color);
         QPixmapCache::insert(key, pixmap);
     }
     return pixmap;
 }
 
+void draw(QPainter& painter, const Bundle& first, const std::string& name, const QRect& target, const Color& color) {
+    if (!target.isEmpty())
+        painter.drawPixmap(
+            target, cachedGlyph(first, name, target.size() * painter.device()->devicePixelRatioF(), qColor(color)));
+}
+
 } // namespace
 
 void drawGlyph(QPainter& painter, const std::string& name, const QRectF& rect, const Color& color) {
-    const QRect target = rect.toRect();
-    if (!target.isEmpty())
-        painter.drawPixmap(target,
-                           cachedGlyph(name, target.size() * painter.device()->devicePixelRatioF(), qColor(color)));
+    draw(painter, Bundle::frameworkBundle(), name, rect.toRect(), color);
+}
+
+void drawHostGlyph(QPainter& painter, const std::string& name, const QRectF& rect, const Color& color) {
+    draw(painter, Bundle::main(), name, rect.toRect(), color);
 }
 
 QIcon glyphIcon(const std::string& name, const Color& color) {
     QIcon icon;
     for (const int side : {16, 32, 48})
-        icon.addPixmap(cachedGlyph(name, {side, side}, qColor(color)));
+        icon.addPixmap(cachedGlyph(Bundle::frameworkBundle(), name, {side, side}, qColor(color)));
     return icon;
 }
 

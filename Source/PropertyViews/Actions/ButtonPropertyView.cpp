@@ -66,8 +66,8 @@ void ButtonPropertyView::paintControl(QPainter& painter, const QRect& rect) {
         const int side = title_.height();
         const Qt::Alignment edge = title_.text().empty() ? options_.alignment : Qt::AlignRight;
         const Qt::Alignment placement = (edge & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-        drawGlyph(painter, *image_, QStyle::alignedRect(Qt::LeftToRight, placement, {side, side}, rect),
-                  options_.color);
+        const auto draw = options_.imageName ? drawHostGlyph : drawGlyph;
+        draw(painter, *image_, QStyle::alignedRect(Qt::LeftToRight, placement, {side, side}, rect), options_.color);
         room.setRight(room.right() - side - spacing);
     }
     title_.draw(painter, room, hasLabel_ ? Qt::AlignHCenter : options_.alignment);

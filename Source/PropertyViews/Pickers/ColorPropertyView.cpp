@@ -7,13 +7,20 @@
 #include "Platform/Views/Popover.h"
 #include "Platform/Views/Theme.h"
 
-#include <QPainter>
-
 namespace zq {
 
 namespace {
-constexpr QSize swatchSize(77, 26);
-constexpr QMargins ringRoom(3, 3, 3, 3);
+
+/// The swatch.
+struct ColorPropertyInnerView {
+    static constexpr QSize size{77, 26};
+
+    static void paint(QPainter& painter, const QRect& rect, const ColorPropertyViewModel& swatch) {
+        fillRoundedRect(painter, rect, PropertyRow::cornerRadius, swatch.color);
+        strokeRoundedRect(painter, rect, PropertyRow::cornerRadius, swatch.borderColor, 0.5);
+    }
+};
+
 } // namespace
 
 ColorPropertyViewModel::ColorPropertyViewModel(const ParameterViewModel& parameter, const ColorPickerPopover& picker) {
@@ -34,7 +41,8 @@ ColorPropertyView::ColorPropertyView(std::string label, std::shared_ptr<Paramete
                                      std::shared_ptr<ParameterUpdateController> controller,
                                      std::shared_ptr<ColorPickerPopover> colorPickerPopover,
                                      const std::string& accessibilityIdentifier, const ColorPropertyOptions& options)
-    : PickerRow(std::move(label), std::move(parameter), accessibilityIdentifier, options.popoverPresentationViewModel),
+    : PickerRow(std::move(label), std::move(parameter), accessibilityIdentifier, options.popoverPresentationViewModel,
+                ColorPropertyInnerView::size),
       controller_(std::move(controller)),
       picker_(colorPickerPopover ? std::move(colorPickerPopover) : std::make_shared<ColorPickerPopoverDummy>()),
       canResetColor_(options.canResetColor) {
@@ -60,22 +68,10 @@ void ColorPropertyView::refreshControl() {
     PickerRow::refreshControl();
 }
 
-QSize ColorPropertyView::controlSize() const {
-    return swatchSize.grownBy(ringRoom);
-}
-
-int ColorPropertyView::contentHeight() const {
-    return std::max(labelSize().height(), swatchSize.height() + 1);
-}
-
-void ColorPropertyView::paintControl(QPainter& painter, const QRect& rect) {
-    drawFocusRing(painter, *this, rect, cornerRadius + ringRoom.left());
-    const QRect swatch = rect.marginsRemoved(ringRoom);
-    painter.setOpacity(controlOpacity());
-    fillRoundedRect(painter, swatch, cornerRadius, swatch_.color);
-    strokeRoundedRect(painter, swatch, cornerRadius, swatch_.borderColor, 0.5);
+void ColorPropertyView::paintWell(QPainter& painter, const QRect& well) const {
+    ColorPropertyInnerView::paint(painter, well, swatch_);
     if (parameter()->hasMixedValue())
-        MixedValueView::draw(painter, *this, swatch);
+        MixedValueView::draw(painter, *this, well);
 }
 
 } // namespace zq

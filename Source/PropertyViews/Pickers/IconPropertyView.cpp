@@ -1,16 +1,31 @@
 #include "PropertyViews/Pickers/IconPropertyView.h"
 
 #include "Platform/Views/Stack.h"
-#include "Platform/Views/Theme.h"
 
 #include <QPainter>
 
 namespace zq {
 
 namespace {
-constexpr QSize wellSize(30, 30);
-constexpr QMargins ringRoom(3, 3, 3, 3);
+
 constexpr QSize idealPickerSize(640, 430);
+
+/// The icon in its own colours. One that is not square fills the well and is cut.
+struct IconPropertyInnerView {
+    static constexpr QSize size{30, 30};
+
+    static void paint(QPainter& painter, const QRect& rect, const QIcon& icon) {
+        const QSize filling = icon.actualSize(4 * size).scaled(size, Qt::KeepAspectRatioByExpanding);
+        QRectF target({}, filling);
+        target.moveCenter(QRectF(rect).center());
+        const QPixmap image = icon.pixmap(filling, painter.device()->devicePixelRatioF());
+
+        painter.setClipRect(rect);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(target, image, image.rect());
+    }
+};
+
 } // namespace
 
 IconPropertyView::IconPropertyView(std::string label, std::shared_ptr<ParameterViewModel> parameter,
@@ -19,7 +34,7 @@ IconPropertyView::IconPropertyView(std::string label, std::shared_ptr<ParameterV
                                    const std::string& accessibilityIdentifier,
                                    std::shared_ptr<PopoverPresentationViewModel> popoverPresentationViewModel)
     : PickerRow(std::move(label), std::move(parameter), accessibilityIdentifier,
-                std::move(popoverPresentationViewModel)),
+                std::move(popoverPresentationViewModel), IconPropertyInnerView::size),
       controller_(std::move(controller)),
       picker_(iconPickerPopover ? std::move(iconPickerPopover) : std::make_shared<IconPickerPopoverDummy>()) {
     picker_->setupWith(this->parameter(), controller_);
@@ -41,26 +56,8 @@ void IconPropertyView::refreshControl() {
     PickerRow::refreshControl();
 }
 
-QSize IconPropertyView::controlSize() const {
-    return wellSize.grownBy(ringRoom);
-}
-
-int IconPropertyView::contentHeight() const {
-    return std::max(labelSize().height(), wellSize.height() + 1);
-}
-
-void IconPropertyView::paintControl(QPainter& painter, const QRect& rect) {
-    drawFocusRing(painter, *this, rect, cornerRadius + ringRoom.left());
-    const QRect well = rect.marginsRemoved(ringRoom);
-    const QSize filling = icon_.actualSize(4 * wellSize).scaled(wellSize, Qt::KeepAspectRatioByExpanding);
-    QRectF target({}, filling);
-    target.moveCenter(QRectF(well).center());
-    const QPixmap image = icon_.pixmap(filling, devicePixelRatioF());
-
-    painter.setOpacity(controlOpacity());
-    painter.setClipRect(well);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, image, image.rect());
+void IconPropertyView::paintWell(QPainter& painter, const QRect& well) const {
+    IconPropertyInnerView::paint(painter, well, icon_);
 }
 
 } // namespace zq

@@ -23,9 +23,7 @@ protected:
     QWidget* makePickerView() override;
     Color pickerBackground() const override { return Color::hostNamed("PopoverCell"); }
     void refreshControl() override;
-    QSize controlSize() const override;
-    int contentHeight() const override;
-    void paintControl(QPainter& painter, const QRect& rect) override;
+    void paintWell(QPainter& painter, const QRect& well) const override;
 
 private:
     std::shared_ptr<ParameterUpdateController> controller_;

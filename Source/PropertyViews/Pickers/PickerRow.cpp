@@ -2,14 +2,22 @@
 
 #include "Controls/Presentation.h"
 #include "Platform/Views/Popover.h"
+#include "Platform/Views/Theme.h"
+
+#include <QPainter>
 
 namespace zq {
 
+namespace {
+constexpr QMargins ringRoom(3, 3, 3, 3);
+}
+
 PickerRow::PickerRow(std::string label, std::shared_ptr<ParameterViewModel> parameter,
                      const std::string& accessibilityIdentifier,
-                     std::shared_ptr<PopoverPresentationViewModel> presentation)
+                     std::shared_ptr<PopoverPresentationViewModel> presentation, QSize wellSize)
     : PressableRow(std::move(label), std::move(parameter), accessibilityIdentifier),
-      presentation_(presentation ? std::move(presentation) : std::make_shared<PopoverPresentationViewModel>()) {
+      presentation_(presentation ? std::move(presentation) : std::make_shared<PopoverPresentationViewModel>()),
+      wellSize_(wellSize) {
     observe(*presentation_);
 }
 
@@ -37,6 +45,20 @@ void PickerRow::refreshControl() {
         popover_->close();
     else if (!isOpen && presentation_->showPopover() && isVisible())
         present();
+}
+
+QSize PickerRow::controlSize() const {
+    return wellSize_.grownBy(ringRoom);
+}
+
+int PickerRow::contentHeight() const {
+    return std::max(labelSize().height(), wellSize_.height() + 1);
+}
+
+void PickerRow::paintControl(QPainter& painter, const QRect& rect) {
+    drawFocusRing(painter, *this, rect, cornerRadius + ringRoom.left());
+    painter.setOpacity(controlOpacity());
+    paintWell(painter, rect.marginsRemoved(ringRoom));
 }
 
 void PickerRow::present() {

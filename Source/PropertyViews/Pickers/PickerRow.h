@@ -19,19 +19,26 @@ public:
 protected:
     /// Without a presentation view model the row has one of its own.
     PickerRow(std::string label, std::shared_ptr<ParameterViewModel> parameter,
-              const std::string& accessibilityIdentifier, std::shared_ptr<PopoverPresentationViewModel> presentation);
+              const std::string& accessibilityIdentifier, std::shared_ptr<PopoverPresentationViewModel> presentation,
+              QSize wellSize);
 
     virtual QWidget* makePickerView() = 0;
     virtual Color pickerBackground() const = 0;
+    /// The face of the button.
+    virtual void paintWell(QPainter& painter, const QRect& well) const = 0;
 
     void press() override;
     void refreshControl() override;
+    QSize controlSize() const override;
+    int contentHeight() const override;
+    void paintControl(QPainter& painter, const QRect& rect) override;
     void showEvent(QShowEvent*) override;
 
 private:
     void present();
 
     std::shared_ptr<PopoverPresentationViewModel> presentation_;
+    QSize wellSize_;
     QPointer<QWidget> popover_;
 };
 

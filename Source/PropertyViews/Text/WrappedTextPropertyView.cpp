@@ -99,6 +99,11 @@ void WrappedTextPropertyView::replaceText(const std::string& text) {
     const std::string exact = text;
     setText(qString(exact));
     options_.textViewModel->text = exact;
+    selectAllText();
+}
+
+// A field that is not being edited shows the start of its text, with no highlight.
+void WrappedTextPropertyView::selectAllText() {
     if (isEditing_)
         selectAll();
     else
@@ -199,7 +204,7 @@ void WrappedTextPropertyView::focusInEvent(QFocusEvent* event) {
     ignoresClick_ = event->reason() == Qt::MouseFocusReason && (QApplication::mouseButtons() & Qt::LeftButton);
     if (const auto& editable = options_.parameterWithTextForEditing)
         replaceText(editable->stringValue());
-    selectAll();
+    selectAllText();
     qApp->installEventFilter(this);
 }
 

@@ -32,6 +32,7 @@ private:
 
     bool handleKey(const QKeyEvent& event);
     void replaceText(const std::string& text);
+    void selectAllText();
     void refreshText();
     bool catchUpWithParameter();
     void commitText();

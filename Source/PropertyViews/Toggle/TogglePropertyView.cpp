@@ -28,6 +28,31 @@ struct ChecklistToggleStyle {
     }
 };
 
+void paintSwitch(QPainter& painter, const QWidget& row, const QRect& track, double knobPosition) {
+    const double radius = track.height() / 2.0;
+    if (knobPosition < 1)
+        fillRoundedRect(painter, track, radius, Color::named("switchOff"));
+    if (knobPosition > 0)
+        fillRoundedRect(painter, track, radius, Color::named("switchOn").opacity(knobPosition));
+
+    const double side = track.height() - 4;
+    const QRectF knob(track.x() + 2 + knobPosition * (track.width() - track.height()), track.y() + 2, side, side);
+    fillRoundedRect(painter, knob, side / 2, Color::named("switchKnob"));
+    drawFocusRing(painter, row, track.adjusted(-ringRoom, -ringRoom, ringRoom, ringRoom), radius + ringRoom);
+}
+
+/// Draws the state, from 0 for off to 1 for on, in either style.
+struct TogglePropertyViewToggleStyleModifier {
+    PropertyToggleStyle propertyToggleStyle;
+
+    void paint(QPainter& painter, const QWidget& row, const QRect& track, double state) const {
+        if (propertyToggleStyle == PropertyToggleStyle::checklist)
+            ChecklistToggleStyle::paint(painter, row, state > 0);
+        else
+            paintSwitch(painter, row, track, state);
+    }
+};
+
 } // namespace
 
 TogglePropertyView::TogglePropertyView(std::string label, std::shared_ptr<ParameterViewModel> parameter,
@@ -124,23 +149,8 @@ void TogglePropertyView::paintControl(QPainter& painter, const QRect& rect) {
     if (showsMixed_)
         MixedValueView::draw(painter, *this, rect, Qt::AlignLeft);
     painter.setOpacity(controlOpacity());
-    if (isChecklist())
-        ChecklistToggleStyle::paint(painter, *this, showsOn_);
-    else
-        paintSwitch(painter, {{width() - switchSize_.width() - ringRoom, rect.y() + ringRoom}, switchSize_});
-}
-
-void TogglePropertyView::paintSwitch(QPainter& painter, const QRect& track) const {
-    const double radius = track.height() / 2.0;
-    if (knobPosition_ < 1)
-        fillRoundedRect(painter, track, radius, Color::named("switchOff"));
-    if (knobPosition_ > 0)
-        fillRoundedRect(painter, track, radius, Color::named("switchOn").opacity(knobPosition_));
-
-    const double side = track.height() - 4;
-    const QRectF knob(track.x() + 2 + knobPosition_ * (track.width() - track.height()), track.y() + 2, side, side);
-    fillRoundedRect(painter, knob, side / 2, Color::named("switchKnob"));
-    drawFocusRing(painter, *this, track.adjusted(-ringRoom, -ringRoom, ringRoom, ringRoom), radius + ringRoom);
+    const QRect track({width() - switchSize_.width() - ringRoom, rect.y() + ringRoom}, switchSize_);
+    TogglePropertyViewToggleStyleModifier{style_}.paint(painter, *this, track, knobPosition_);
 }
 
 } // namespace zq

@@ -43,7 +43,6 @@ protected:
 private:
     bool isChecklist() const { return style_ == PropertyToggleStyle::checklist; }
     void moveKnob();
-    void paintSwitch(QPainter& painter, const QRect& track) const;
 
     std::shared_ptr<ParameterUpdateController> controller_;
     PropertyToggleStyle style_;

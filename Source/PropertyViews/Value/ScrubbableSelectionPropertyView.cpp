@@ -15,10 +15,8 @@ namespace {
 Int lastItem(const ParameterViewModel& parameter) {
     if (!parameter.menuItems())
         return 0;
-    // A mixed selection ends in a hidden item that stands for the mixture and cannot be chosen.
-    const auto& items = *parameter.menuItems();
-    const auto lastShown = std::find_if(items.rbegin(), items.rend(), std::mem_fn(&ParameterMenuItem::displayInMenu));
-    return std::distance(lastShown, items.rend()) - 1;
+    // The hidden item in front of a mixed selection's menu is numbered -1, and is no position.
+    return std::ranges::count_if(*parameter.menuItems(), [](const auto& entry) { return entry.id() >= 0; }) - 1;
 }
 
 void step(ParameterViewModel& parameter, Int count) {
@@ -28,6 +26,9 @@ void step(ParameterViewModel& parameter, Int count) {
 }
 
 void sendSelection(const ParameterEdits& edits) {
+    // The item was chosen for a selection that is gone. The host's next update takes it out of the view model.
+    if (EditGuard::isInterrupting())
+        return;
     edits.controller->setParameter(edits.parameter->changeRequestWithSelectedValue(edits.parameter->selectedValue()));
 }
 

@@ -20,7 +20,7 @@ std::string storedSection(const std::string& id, const std::string& isExpanded) 
 }
 
 TEST(InspectorKinds, OnlySevenCanBePinned) {
-    for (const InspectorTag tag : allInspectorTags) {
+    for (const InspectorTag tag : allCases<InspectorTag>()) {
         EXPECT_EQ(InspectorIdentifier{tag}.canBePinned(), ((0x80CF >> rawValue(tag)) & 1) != 0) << caseName(tag);
         EXPECT_EQ(decodeInspectorTag(encode(tag)), tag);
     }
@@ -31,7 +31,7 @@ TEST(SectionRepository, TheDefaultsSurviveStorage) {
     const InspectorSectionRepository repository;
     const auto restored = InspectorSectionRepository::decode(Json::parse(repository.encode().serialize()));
     std::string expanded;
-    for (const InspectorTag tag : allInspectorTags) {
+    for (const InspectorTag tag : allCases<InspectorTag>()) {
         const auto isEqual = [](const auto& first, const auto& second) { return *first == *second; };
         EXPECT_TRUE(std::ranges::equal(repository.sections({tag}), restored.sections({tag}), isEqual)) << caseName(tag);
         for (const auto& section : restored.sections({tag}))

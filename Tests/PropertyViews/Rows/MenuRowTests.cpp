@@ -86,6 +86,10 @@ TEST_F(MenuRow, ASingleItemCanStandWithoutAMenu) {
 TEST_F(MenuRow, ADynamicMenuIsCompletedBeforeItOpensAndStaysSo) {
     struct Completing : NullParameterUpdateController {
         void updateMenu(Int) override { target->menuItems = Entries{Choice{0, "A"}, Choice{1, "B"}}; }
+        void setParameter(const SelectableParameterChangeRequest& request) override {
+            picked = target->labelsOfSelectedMenuItem(request.selectedValue).label;
+        }
+        std::string picked;
         ParameterViewModel* target = nullptr;
     };
     const auto controller = std::make_shared<Completing>();
@@ -96,6 +100,14 @@ TEST_F(MenuRow, ADynamicMenuIsCompletedBeforeItOpensAndStaysSo) {
 
     parameter->menuItems = Entries{Choice{0, "B"}};
     EXPECT_EQ(menuTitles(openMenu()), (Log{"A", "B"}));
+
+    // An update between the click and its request.
+    QMenu& menu = openMenu();
+    menu.actions()[0]->trigger();
+    menu.close();
+    parameter->menuItems = Entries{Choice{0, "B"}};
+    settle();
+    EXPECT_EQ(controller->picked, "A");
 }
 
 TEST_F(MenuRow, APickMayDestroyTheRow) {

@@ -160,8 +160,8 @@ class SelectionRow : public RowFixture {
 protected:
     void SetUp() override {
         using Item = ParameterMenuItem::Item;
-        parameter->menuItems = std::vector<ParameterMenuItem>{Item{0, "Low"}, Item{1, "Mid", "M"}, Item{2, "High"},
-                                                              Item{.id = 3, .displayInMenu = false}};
+        parameter->menuItems = std::vector<ParameterMenuItem>{Item{.id = -1, .label = "*", .displayInMenu = false},
+                                                              Item{0, "Low"}, Item{1, "Mid", "M"}, Item{2, "High"}};
         parameter->setSelectedValue(0);
         row = &show(new ScrubbableSelectionPropertyView("Range", parameter, requests, "range"));
     }
@@ -178,6 +178,14 @@ TEST_F(SelectionRow, ADragStopsAtTheLastShownItemAndSendsOnce) {
     drag.release();
     performAccessibleAction(*row, QAccessibleActionInterface::decreaseAction());
     EXPECT_EQ(requests->taken(), (Log{"select 1 2 -1", "select 1 1 -1"}));
+}
+
+TEST_F(SelectionRow, AnInterruptedDragDoesNotReachTheNewSelection) {
+    Drag drag(*row);
+    drag.by(0, -4);
+    EditGuard::interruptAny();
+    drag.by(0, -4).release();
+    EXPECT_EQ(requests->taken(), Log());
 }
 
 TEST_F(SelectionRow, ItsPopoverStepsAndSendsOnlyAfterAStep) {

@@ -51,7 +51,7 @@ void DefaultParameterStore::update() {
     parameters.reserve(mappers_.size());
     for (const auto& entry : mappers_)
         parameters.push_back(std::shared_ptr(entry.second)->createParameterData());
-    needsUpdate_ = false;
+    resetNeedsUpdate();
     std::shared_ptr(delegate_)->didUpdateParameters(std::move(parameters));
 }
 

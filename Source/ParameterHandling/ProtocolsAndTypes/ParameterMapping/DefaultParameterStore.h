@@ -63,6 +63,7 @@ private:
 
     void changeParameterSafely(const std::function<void()>& apply);
     void triggerAutoUpdateIfNeeded();
+    void resetNeedsUpdate() { needsUpdate_ = false; }
 
     std::shared_ptr<ParameterStoreDelegate> delegate_ = std::make_shared<NullParameterStoreDelegate>();
     std::map<Int, std::shared_ptr<ParameterMappable>> mappers_;
