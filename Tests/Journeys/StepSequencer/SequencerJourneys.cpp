@@ -1,5 +1,5 @@
 #include "Controls/Scrubber.h"
-#include "ExampleHost/Windows/Scenes.h"
+#include "ExampleHost/Scenes.h"
 #include "ExampleHost/Windows/SequencerWindow.h"
 #include "Support/Widgets.h"
 
