@@ -21,11 +21,7 @@ CellInspectorInteractor::CellInspectorInteractor(std::shared_ptr<VantriClipPrope
 }
 
 void CellInspectorInteractor::update() {
-    if (isInSetValue()) {
-        setNeedsUpdate();
-        return;
-    }
-    if (!needsUpdate())
+    if (!isUpdateDue())
         return;
 
     refreshCellTypes();

@@ -5,7 +5,9 @@
 #include "Inspectors/Cell/CellInspectorInteractorStrategy.h"
 #include "Inspectors/Cell/CellInspectorMenuEnumerators.h"
 #include "Inspectors/Cell/CellParameterVisibility.h"
+#include "Inspectors/Framework/InspectorInteractor.h"
 #include "Inspectors/Framework/InspectorStateProviders.h"
+#include "Inspectors/Framework/ManagerStateProviders.h"
 #include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
 #include "Platform/NotificationCenter.h"
 
@@ -13,7 +15,7 @@ namespace zq {
 
 /// The parameter store of the cell inspector and of the cell defaults: one mapper for each `CellParameterID`, over the
 /// host's clip properties. It reads the host only after it has been marked, which the clip grid's notification does.
-class CellInspectorInteractor final : public DefaultParameterStore,
+class CellInspectorInteractor final : public InspectorInteractor,
                                       public InspectorReplacementStateProvider,
                                       public DisplayPreferencesDidChangeMessageCollectorDelegate {
 public:
@@ -38,19 +40,10 @@ public:
     bool hasBrevinCell() const { return cellTypes_.contains(JxCellType::brevin); }
 
 private:
-    /// The host is asked whether a row is disabled only where its mapping says so.
-    struct MixedStateProvider {
-        using ParameterID = VantriClipParamID;
-
-        std::shared_ptr<const VantriClipProperties> clip;
-
-        bool mixedState(ParameterID id) const { return clip->mixedStateForParamID(id); }
-        bool enabledState(ParameterID) const { return true; }
-    };
-
     using Clip = VantriClipProperties;
     using Relative = VantriClipRelativeProperties;
-    using Creator = ParameterMappingCreator<std::shared_ptr<Clip>, MixedStateProvider, CellParameterID>;
+    using StateProvider = MixedOnlyStateProvider<Clip, VantriClipParamID>;
+    using Creator = ParameterMappingCreator<std::shared_ptr<Clip>, StateProvider, CellParameterID>;
     using Rule = bool (CellParameterVisibility::*)() const;
 
     void setupParameters();

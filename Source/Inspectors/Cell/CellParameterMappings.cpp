@@ -49,7 +49,7 @@ void changeLength(const ClockAndLengthConverter& converter, WLength current, con
 } // namespace
 
 void CellInspectorInteractor::setupParameters() {
-    const Creator map(*this, clipProperties_, MixedStateProvider{clipProperties_});
+    const Creator map(*this, clipProperties_, StateProvider{clipProperties_});
     setupGeneralParameters(map);
     setupPlayParameters(map);
     setupClockParameters();

@@ -18,11 +18,7 @@ RegionInspectorInteractor::RegionInspectorInteractor(
 }
 
 void RegionInspectorInteractor::update() {
-    if (isInSetValue()) {
-        setNeedsUpdate();
-        return;
-    }
-    if (!needsUpdate())
+    if (!isUpdateDue())
         return;
 
     setMenuItemsNeedUpdate(RegionParameterID::pitchSource);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Inspectors/Framework/InspectorInteractor.h"
 #include "Inspectors/Framework/InspectorStateProviders.h"
 #include "Inspectors/Region/MultiRegionManagerResources.h"
 #include "Inspectors/Region/RegionInspectorInteractorStrategy.h"
@@ -18,7 +19,7 @@ inline constexpr std::string_view RegionInspectorNeedsUpdate = "RegionInspectorN
 /// manager. It reads the host only after a message has marked it, or `setNeedsUpdate()` has.
 ///
 /// It must be owned by a `shared_ptr`, because it hands itself to the host's collector when its updates are enabled.
-class RegionInspectorInteractor final : public DefaultParameterStore,
+class RegionInspectorInteractor final : public InspectorInteractor,
                                         public InspectorReplacementStateProvider,
                                         public MultiRegionManagerMessageCollectorDelegate {
 public:

@@ -1,19 +1,11 @@
 #pragma once
 
 #include "Host/Region/ZQMultiRegionManagerProtocol.h"
-
-#include <memory>
+#include "Inspectors/Framework/ManagerStateProviders.h"
 
 namespace zq {
 
 /// The region manager as a `MixedAndDisabledStateProvider`.
-struct ZQMultiRegionManagerProtocolWrapper {
-    using ParameterID = TRegionParamID;
-
-    std::shared_ptr<const ZQMultiRegionManagerProtocol> instance;
-
-    bool mixedState(ParameterID id) const { return instance->mixedStateForParamID(id); }
-    bool enabledState(ParameterID id) const { return !instance->disabledStateForParamID(id); }
-};
+using ZQMultiRegionManagerProtocolWrapper = ManagerStateProvider<ZQMultiRegionManagerProtocol, TRegionParamID>;
 
 } // namespace zq

@@ -14,11 +14,7 @@ TrackInspectorInteractor::TrackInspectorInteractor(
 }
 
 void TrackInspectorInteractor::update() {
-    if (isInSetValue()) {
-        setNeedsUpdate();
-        return;
-    }
-    if (!needsUpdate())
+    if (!isUpdateDue())
         return;
 
     trackType_ = multiTrackManager_->type();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Host/Track/TrackMessageCollectorDelegate.h"
+#include "Inspectors/Framework/InspectorInteractor.h"
 #include "Inspectors/Track/TrackMenus.h"
 #include "Inspectors/Track/TrackParameterID.h"
 #include "Inspectors/Track/ZQTrackManagerStateProvider.h"
@@ -11,7 +12,7 @@ namespace zq {
 
 /// The parameter store of the track inspector: one mapper for each `TrackParameterID`, over the selected tracks.
 /// It reads the host only after a message has marked it, or `setNeedsUpdate()` has.
-class TrackInspectorInteractor final : public DefaultParameterStore, public TrackMessageCollectorDelegate {
+class TrackInspectorInteractor final : public InspectorInteractor, public TrackMessageCollectorDelegate {
 public:
     TrackInspectorInteractor(
         std::shared_ptr<ZQMultiTrackInspectorManagerInterface> multiTrackManager,

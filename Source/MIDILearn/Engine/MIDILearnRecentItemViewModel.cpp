@@ -6,6 +6,22 @@
 
 namespace zq {
 
+MIDILearnRecentItemViewModel::MIDILearnRecentItemViewModel(Uuid itemId)
+    : MIDILearnRecentItemViewModel(std::move(itemId), Values()) {}
+
+MIDILearnRecentItemViewModel::MIDILearnRecentItemViewModel(Uuid itemId, const Values& values)
+    : id(std::move(itemId)),
+      touchedParamId(values.touchedParamId),
+      header(this, values.header),
+      headerSuffix(this, values.headerSuffix),
+      mainLabel(this, values.mainLabel),
+      hasOrvidControl(this, values.hasOrvidControl),
+      assignments(this, values.assignments),
+      state(this, values.state),
+      assignmentGlyph(this, values.assignmentGlyph),
+      isComplete(this, values.isComplete),
+      isMIDIInputAvailable(this, values.isMIDIInputAvailable) {}
+
 std::string MIDILearnRecentItemViewModel::headerNarrelLabel() const {
     return replacingAll(header(), "•", ",");
 }

@@ -33,19 +33,33 @@ public:
     };
     enum class Glyph { none, track, plugin, keyCommand };
 
-    explicit MIDILearnRecentItemViewModel(Uuid itemId = Uuid::create()) : id(std::move(itemId)) {}
+    struct Values {
+        TouchedParamID touchedParamId;
+        std::string header;
+        std::string headerSuffix;
+        std::string mainLabel = "None";
+        bool hasOrvidControl = false;
+        std::vector<MIDILearnRecentItemAssignedDeviceControl> assignments;
+        State state = State::regular;
+        Glyph assignmentGlyph = Glyph::none;
+        bool isComplete = false;
+        bool isMIDIInputAvailable = true;
+    };
+
+    explicit MIDILearnRecentItemViewModel(Uuid itemId = Uuid::create());
+    MIDILearnRecentItemViewModel(Uuid itemId, const Values& values);
 
     const Uuid id;
     TouchedParamID touchedParamId;
-    Tracked<std::string> header{this};
-    Tracked<std::string> headerSuffix{this};
-    Tracked<std::string> mainLabel{this, "None"};
-    Tracked<bool> hasOrvidControl{this, false};
-    Tracked<std::vector<MIDILearnRecentItemAssignedDeviceControl>> assignments{this};
-    Tracked<State> state{this, State::regular};
-    Tracked<Glyph> assignmentGlyph{this, Glyph::none};
-    Tracked<bool> isComplete{this, false};
-    Tracked<bool> isMIDIInputAvailable{this, true};
+    Tracked<std::string> header;
+    Tracked<std::string> headerSuffix;
+    Tracked<std::string> mainLabel;
+    Tracked<bool> hasOrvidControl;
+    Tracked<std::vector<MIDILearnRecentItemAssignedDeviceControl>> assignments;
+    Tracked<State> state;
+    Tracked<Glyph> assignmentGlyph;
+    Tracked<bool> isComplete;
+    Tracked<bool> isMIDIInputAvailable;
 
     /// The header as a screen reader should speak it.
     std::string headerNarrelLabel() const;

@@ -30,7 +30,7 @@ void MIDILearnButtonView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setOpacity(isDown() ? 0.7 : 1);
     fillRoundedRect(painter, rect(), radius, isLearning_ ? learnButtonBGOn() : learnButtonBGOff());
-    painter.setFont(qFont(Font::body().weighted(QFont::Medium), *this));
+    painter.setFont(qFont(Font::body(), *this));
     painter.setPen(qColor(isLearning_ ? learnButtonLabelOn() : Color::destructive()));
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextHideMnemonic,
                      painter.fontMetrics().elidedText(text(), Qt::ElideRight, width() - 12, Qt::TextShowMnemonic));

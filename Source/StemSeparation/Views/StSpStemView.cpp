@@ -39,7 +39,7 @@ StSpStemView::StSpStemView(StSpSheetContext sheet, std::shared_ptr<StSpStem> ste
 
     setLayout(hStackLayout({icon_, gap(iconTrailingPadding), makeName(name), spacer(), checkBox_},
                            {.padding = iconRowPadding}));
-    onStemTap(toggle);
+    onStemTap(*this, toggle);
     observe(*stem_);
 }
 
@@ -70,7 +70,7 @@ StSpSubmixEntryView::StSpSubmixEntryView(StSpSheetContext sheet, std::function<v
     setLayout(hStackLayout({icon_, gap(iconTrailingPadding), {texts, 1, Qt::AlignVCenter}, moreButton_, checkBox_},
                            {.padding = iconRowPadding}));
     accessibilityLabel(*this, sheet_.texts->submix());
-    onStemTap(toggle);
+    onStemTap(*this, toggle);
     observe(*sheet_.viewModel);
 }
 
@@ -96,7 +96,7 @@ StSpStemInSubmixView::StSpStemInSubmixView(StSpSheetContext sheet, std::shared_p
     quickHelpID(*checkBox_, traitsOf(stem_->id).submixQuickHelpID);
 
     setLayout(hStackLayout({makeName(name), spacer(), checkBox_}, {.spacing = 10, .padding = {0, rowVerticalMargin}}));
-    onStemTap(toggle);
+    onStemTap(*this, toggle);
     observe(*stem_);
 }
 

@@ -6,7 +6,7 @@
 namespace zq {
 
 /// A stem's row on the sheet: ticked, the stem becomes a track of its own.
-class StSpStemView : public StemTapRow {
+class StSpStemView : public View<> {
 public:
     StSpStemView(StSpSheetContext sheet, std::shared_ptr<StSpStem> stem);
 
@@ -20,7 +20,7 @@ private:
 };
 
 /// The submix's row on the sheet, with what the submix holds and a button to change that.
-class StSpSubmixEntryView : public StemTapRow {
+class StSpSubmixEntryView : public View<> {
 public:
     StSpSubmixEntryView(StSpSheetContext sheet, std::function<void()> openSubmixView);
 
@@ -36,7 +36,7 @@ private:
 };
 
 /// A stem's row on the submix page. The first row takes the focus half a second after it appears.
-class StSpStemInSubmixView : public StemTapRow {
+class StSpStemInSubmixView : public View<> {
 public:
     StSpStemInSubmixView(StSpSheetContext sheet, std::shared_ptr<StSpStem> stem);
 

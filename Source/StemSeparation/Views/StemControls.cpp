@@ -17,6 +17,33 @@ QRectF centredIn(const QRectF& room, QSizeF size) {
     return rect;
 }
 
+/// Watches the clicks of the row that owns it.
+class StSpStemOnTapGestureModifier final : public QObject {
+public:
+    StSpStemOnTapGestureModifier(QWidget& row, std::function<void()> action)
+        : QObject(&row), row_(row), action_(std::move(action)) {}
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool isPress = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        if (!isPress && event->type() != QEvent::MouseButtonRelease)
+            return false;
+
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        // A disabled button lets its clicks through, but they are not meant for the row.
+        if (isPress)
+            isPressed_ = mouse.button() == Qt::LeftButton && !dynamic_cast<StemGlyphButton*>(row_.childAt(mouse.pos()));
+        else if (std::exchange(isPressed_, false) && row_.rect().contains(mouse.pos()))
+            action_();
+        event->accept();
+        return true;
+    }
+
+    QWidget& row_;
+    std::function<void()> action_;
+    bool isPressed_ = false;
+};
+
 } // namespace
 
 StSpIconView::StSpIconView(std::string imageName, QSize size, int cornerRadius)
@@ -76,14 +103,8 @@ void StSpCheckBox::paintEvent(QPaintEvent*) {
         strokeRoundedRect(painter, box, 3.5, Color::primary(), 2);
 }
 
-void StemTapRow::mousePressEvent(QMouseEvent* event) {
-    // A disabled button lets its clicks through, but they are not meant for the row.
-    isPressed_ = event->button() == Qt::LeftButton && !dynamic_cast<StemGlyphButton*>(childAt(event->pos()));
-}
-
-void StemTapRow::mouseReleaseEvent(QMouseEvent* event) {
-    if (std::exchange(isPressed_, false) && rect().contains(event->pos()))
-        action_();
+void onStemTap(QWidget& row, std::function<void()> action) {
+    row.installEventFilter(new StSpStemOnTapGestureModifier(row, std::move(action)));
 }
 
 StemGlyphButton::StemGlyphButton(std::string glyph, int glyphSize, const std::string& name,

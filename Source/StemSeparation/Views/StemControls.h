@@ -61,19 +61,8 @@ private:
     bool isOn_ = false;
 };
 
-/// A row that runs its action once for a click anywhere in it, except on a button of its own.
-class StemTapRow : public View<> {
-public:
-    void onStemTap(std::function<void()> action) { action_ = std::move(action); }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    std::function<void()> action_;
-    bool isPressed_ = false;
-};
+/// Runs `action` once for a click anywhere in `row`, except on a button of its own.
+void onStemTap(QWidget& row, std::function<void()> action);
 
 /// A borderless button that shows one glyph.
 class StemGlyphButton : public QAbstractButton {

@@ -21,6 +21,40 @@ constexpr int buttonBarHeight = 60;
 constexpr int checkBoxSide = 25;
 constexpr auto helpAnchor = "stems.simple";
 
+bool isOfTheForm(SourceSeparationStem stem) {
+    return StemSeparationCommonUIElements::colorIndex(stem, Appearance::light) >= 0;
+}
+
+StSpIconView* StemSeparationIconView(SourceSeparationStem stem) {
+    return new StSpIconView(isOfTheForm(stem) ? traitsOf(stem).imageName : "", {iconWidth, iconHeight},
+                            iconCornerRadius);
+}
+
+QWidget* StemSeparationStemLabelView(SourceSeparationStem stem, const SourceSeparationTexts& texts) {
+    return new StemNameLabel(texts.nameForStem(stem));
+}
+
+StSpCheckBox* StemSeparationCheckBox(SourceSeparationStem stem, const SourceSeparationTexts& texts,
+                                     std::function<void()> toggle) {
+    const StemTraits& traits = traitsOf(isOfTheForm(stem) ? stem : SourceSeparationStem::other);
+    auto* box =
+        new StSpCheckBox(texts.nameForStem(stem), std::move(toggle), traits.accessibilityIdentifier, checkBoxSide);
+    quickHelpID(*box, isOfTheForm(stem) ? traits.quickHelpID : "");
+    return box;
+}
+
+QWidget* StemSeparationFormHeaderView(const StemSeparationViewModel& viewModel) {
+    return new Label(viewModel.title, {.font = Font::headline(), .elision = Qt::ElideMiddle});
+}
+
+QWidget* StemSeparationHelpButtonView() {
+    return makeHelpButton(helpAnchor);
+}
+
+QWidget* StemSeparationButtonHStack(const std::vector<QWidget*>& content) {
+    return new EqualWidthHStack(content);
+}
+
 QWidget* StemSeparationFormView(const StemSeparationViewModel& viewModel,
                                 const std::shared_ptr<StemSeparationViewController>& viewController,
                                 const std::shared_ptr<const ZQColorPaletteProvider>& colorProvider,
@@ -28,8 +62,7 @@ QWidget* StemSeparationFormView(const StemSeparationViewModel& viewModel,
     std::vector<QWidget*> rows;
     for (const auto& stem : viewModel.stems)
         rows.push_back(new StemView(stem, viewController, colorProvider, texts));
-    auto* header = new Label(viewModel.title, {.font = Font::headline(), .elision = Qt::ElideMiddle});
-    return form({formSection(rows, {.header = header})}, {.padding = {20, 12, 20, 0}});
+    return form({formSection(rows, {.header = StemSeparationFormHeaderView(viewModel)})}, {.padding = {20, 12, 20, 0}});
 }
 
 } // namespace
@@ -40,24 +73,14 @@ StemSeparationContentView::StemSeparationContentView(
     const std::shared_ptr<const ZQColorPaletteProvider>& colorProvider,
     const std::shared_ptr<const SourceSeparationTexts>& texts)
     : Sheet(texts->featureName(), formSize), viewModel_(std::move(viewModel)), controller_(std::move(controller)) {
-    QPushButton* cancelButton = makeButton(texts->cancel(), [this, service = controller_] {
-        endSheet();
-        service->cancel();
-    });
-    zqAccessibilityIdentifier(*cancelButton, "cancelButton");
+    QPushButton* cancelButton = StemSeparationCancelButton(*texts);
     setCancelButton(cancelButton);
-
-    separateButton_ = makeButton(texts->actionName(), [this, service = controller_, model = viewModel_, texts] {
-        endSheet();
-        separateActiveStems(*service, *model, *texts);
-    });
-    zqAccessibilityIdentifier(*separateButton_, "separateButton");
-    quickHelpID(*separateButton_, "STS_001_SplitButton");
+    separateButton_ = StemSeparationSeparateButton(texts);
 
     auto* title = new Label(texts->featureName(), {.font = Font::headline(), .alignment = Qt::AlignCenter});
     title->setFixedHeight(titleBarHeight);
     QWidget* buttonBar =
-        hStack({makeHelpButton(helpAnchor), spacer(), new EqualWidthHStack({cancelButton, separateButton_})},
+        hStack({StemSeparationHelpButtonView(), spacer(), StemSeparationButtonHStack({cancelButton, separateButton_})},
                {.padding = {20, 0}});
     buttonBar->setFixedHeight(buttonBarHeight);
 
@@ -68,6 +91,26 @@ StemSeparationContentView::StemSeparationContentView(
     setEnvironment(*this, maximumTextScale, StSpUIElements::largestTextScale);
     zqAccessibilityIdentifier(*this, "separateStems", true, IdentifierScope::container);
     observe(*viewModel_);
+}
+
+QPushButton* StemSeparationContentView::StemSeparationCancelButton(const SourceSeparationTexts& texts) {
+    QPushButton* button = makeButton(texts.cancel(), [this, service = controller_] {
+        endSheet();
+        service->cancel();
+    });
+    zqAccessibilityIdentifier(*button, "cancelButton");
+    return button;
+}
+
+QPushButton*
+StemSeparationContentView::StemSeparationSeparateButton(const std::shared_ptr<const SourceSeparationTexts>& texts) {
+    QPushButton* button = makeButton(texts->actionName(), [this, service = controller_, model = viewModel_, texts] {
+        endSheet();
+        separateActiveStems(*service, *model, *texts);
+    });
+    zqAccessibilityIdentifier(*button, "separateButton");
+    quickHelpID(*button, "STS_001_SplitButton");
+    return button;
 }
 
 void StemSeparationContentView::refresh() {
@@ -85,19 +128,14 @@ StemView::StemView(std::shared_ptr<StemViewModel> stemViewModel,
                    std::shared_ptr<const ZQColorPaletteProvider> colorProvider, const SourceSeparationTexts& texts)
     : stemViewModel_(std::move(stemViewModel)), colorProvider_(std::move(colorProvider)) {
     const SourceSeparationStem stem = stemViewModel_->id;
-    const bool isOfTheForm = StemSeparationCommonUIElements::colorIndex(stem, Appearance::light) >= 0;
-    const StemTraits& traits = traitsOf(isOfTheForm ? stem : SourceSeparationStem::other);
     const auto toggle = [viewController, stem] { viewController->toggleStem(stem); };
-    const std::string name = texts.nameForStem(stem);
-
-    icon_ = new StSpIconView(isOfTheForm ? traits.imageName : "", {iconWidth, iconHeight}, iconCornerRadius);
-    checkBox_ = new StSpCheckBox(name, toggle, traits.accessibilityIdentifier, checkBoxSide);
-    quickHelpID(*checkBox_, isOfTheForm ? traits.quickHelpID : "");
+    icon_ = StemSeparationIconView(stem);
+    checkBox_ = StemSeparationCheckBox(stem, texts, toggle);
 
     // The row is padded by a point for the check box to reach into.
-    setLayout(hStackLayout({icon_, new StemNameLabel(name), spacer(), checkBox_},
+    setLayout(hStackLayout({icon_, StemSeparationStemLabelView(stem, texts), spacer(), checkBox_},
                            {.spacing = stemRowSpacing, .padding = {1, 10, 1 + checkBoxTrailingPadding, 10}}));
-    onStemTap(toggle);
+    onStemTap(*this, toggle);
     observe(*stemViewModel_);
 }
 

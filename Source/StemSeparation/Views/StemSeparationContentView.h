@@ -28,13 +28,16 @@ private:
     void refresh() override;
     void didAppear() override;
 
+    QPushButton* StemSeparationCancelButton(const SourceSeparationTexts& texts);
+    QPushButton* StemSeparationSeparateButton(const std::shared_ptr<const SourceSeparationTexts>& texts);
+
     std::shared_ptr<StemSeparationViewModel> viewModel_;
     std::shared_ptr<SourceSeparationService> controller_;
     QPushButton* separateButton_;
 };
 
 /// One row of the four-stem form.
-class StemView : public StemTapRow {
+class StemView : public View<> {
 public:
     StemView(std::shared_ptr<StemViewModel> stemViewModel,
              const std::shared_ptr<StemSeparationViewController>& viewController,

@@ -1,6 +1,7 @@
 #include "Inspectors/Cell/Views/CellInspectorView.h"
 
 #include "Inspectors/Cell/Views/CellInspectorSections.h"
+#include "PropertyViews/Form.h"
 
 namespace zq {
 namespace {
@@ -15,6 +16,7 @@ std::vector<QWidget*> sections(const InspectorViewModel& inspector, const Parame
         new CellInspectorQuantizeSectionView(inspector.section(cell_Quantize), rows),
         new CellInspectorPlaySectionView(inspector.section(cell_Play), rows),
         new CellInspectorRecordSectionView(inspector.section(cell_More), rows),
+        formSection({}),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "Inspectors/Region/Views/RegionInspectorView.h"
 
 #include "Inspectors/Region/Views/RegionInspectorSections.h"
+#include "PropertyViews/Form.h"
 
 namespace zq {
 namespace {
@@ -17,6 +18,7 @@ std::vector<QWidget*> sections(const InspectorViewModel& inspector, const Parame
         new RegionInspectorFadeEndSectionView(inspector.section(region_FadeEnd), rows),
         new RegionInspectorSpatialPlaybackSectionView(inspector.section(region_SpatialPlayback), rows),
         new RegionInspectorDetailsSectionView(inspector.section(region_Details), rows),
+        formSection({}),
     };
 }
 

@@ -6,7 +6,6 @@
 #include "Platform/Views/SwappedContent.h"
 #include "PropertyViews/Form.h"
 #include "PropertyViews/Modifiers.h"
-#include "PropertyViews/Value/SwitchableValuePropertyView.h"
 
 namespace zq {
 
@@ -56,8 +55,7 @@ QWidget* midiRows(const ParameterRows& row) {
         row.menu(midiOutChannel, localized("MIDI Out Channel"), "midiOutChannel"),
         row.menu(externalMidiOutPort, localized("MIDI Output"), "externalMidiOutPort"),
         row.menu(externalMidiOutChannel, localized("MIDI Out Channel"), "externalMidiOutChannel"),
-        new SwitchableValuePropertyView(row.parameter(delayMode), row.parameter(delay), row.controller, "delay",
-                                        delayOptions),
+        row.switchableValue(delayMode, delay, "delay", delayOptions),
     });
 }
 

@@ -3,7 +3,6 @@
 #include "Inspectors/Track/TrackParameterID.h"
 #include "Platform/Bundle.h"
 #include "PropertyViews/Modifiers.h"
-#include "PropertyViews/Range/LowHighValuePropertyView.h"
 
 namespace zq {
 
@@ -19,11 +18,8 @@ std::vector<QWidget*> moreRows(const ParameterRows& row) {
     return {
         row.value(transpose, localized("Transpose"), "transpose", {.config = {.type = NumericEditType::integer}}),
         row.value(velocity, localized("Velocity Offset"), "velocityOffset"),
-        new LowHighValuePropertyView(localized("Key Limit"), row.parameter(keyLimitLow), row.parameter(keyLimitHigh),
-                                     row.controller, "keyLimitLow", "keyLimitHigh", keys),
-        new LowHighValuePropertyView(localized("Velocity Limit"), row.parameter(velLimitLow),
-                                     row.parameter(velLimitHigh), row.controller, "velLimitLow", "velLimitHigh",
-                                     velocities),
+        row.range(keyLimitLow, keyLimitHigh, localized("Key Limit"), "keyLimitLow", "keyLimitHigh", keys),
+        row.range(velLimitLow, velLimitHigh, localized("Velocity Limit"), "velLimitLow", "velLimitHigh", velocities),
         row.menu(freezeMode, localized("Freeze Mode"), "freezeMode"),
         row.toggle(noTranspose, localized("No Transpose"), "noTranspose"),
         row.toggle(noReset, localized("No Reset"), "noReset"),

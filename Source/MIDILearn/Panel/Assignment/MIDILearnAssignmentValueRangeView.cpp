@@ -3,7 +3,6 @@
 #include "Platform/Bundle.h"
 #include "Platform/Views/SwappedContent.h"
 #include "Platform/Views/Theme.h"
-#include "PropertyViews/Range/LowHighValuePropertyView.h"
 
 namespace zq {
 
@@ -37,11 +36,10 @@ QWidget* rangeBoxes(const AssignmentRows& row) {
             controller->setParameter(StringParameterChangeRequest{id, text});
         };
     };
-    return new LowHighValuePropertyView(localized("Range"), row.parameter(paramMin), row.parameter(paramMax),
-                                        row.controller, "low value", "high value",
-                                        {.updateLowValueFromString = sendText(paramMinValueString),
-                                         .updateHighValueFromString = sendText(paramMaxValueString),
-                                         .boxWidth = BoxSize::regular});
+    return row.range(paramMin, paramMax, localized("Range"), "low value", "high value",
+                     {.updateLowValueFromString = sendText(paramMinValueString),
+                      .updateHighValueFromString = sendText(paramMaxValueString),
+                      .boxWidth = BoxSize::regular});
 }
 
 QWidget* rangeRows(const AssignmentRows& row, bool isUnavailable, bool isDiscrete) {

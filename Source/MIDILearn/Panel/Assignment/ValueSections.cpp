@@ -54,11 +54,14 @@ MIDILearnAssignmentSingleOrDiscreteValue::MIDILearnAssignmentSingleOrDiscreteVal
     : RowGroup(
           {valueRow(row, paramMinDiscreteValue, paramMinForSetValue, localized("Value"), accessibilityIdentifier)}) {}
 
-MIDILearnAssignmentOnOffWithDiscreteValues::MIDILearnAssignmentOnOffWithDiscreteValues(const AssignmentRows& row)
-    : RowGroup({
-          valueRow(row, paramMaxDiscreteValue, paramMax, localized("On Value"), "onValue"),
-          valueRow(row, paramMinDiscreteValue, paramMin, localized("Off Value"), "offValue"),
-      }) {}
+MIDILearnAssignmentOnOffWithDiscreteValues::MIDILearnAssignmentOnOffWithDiscreteValues(const AssignmentRows& row) {
+    const std::string onValueLabel = localized("On Value");
+    const std::string offValueLable = localized("Off Value");
+    setRows({
+        valueRow(row, paramMaxDiscreteValue, paramMax, onValueLabel, "onValue"),
+        valueRow(row, paramMinDiscreteValue, paramMin, offValueLable, "offValue"),
+    });
+}
 
 MIDILearnAssignmentValueRepeatUntilReleasedView::MIDILearnAssignmentValueRepeatUntilReleasedView(
     const AssignmentRows& row)

@@ -59,7 +59,7 @@ void MIDILearnRecentItemOrvidControlLabelView(QPainter& painter, const QRectF& f
         lines = {qString(*text)};
     } else {
         painter.setPen(qColor(MIDILearnRecentItemOrvidControlFormatter{item}.labelColor()));
-        font = qFont(Font::body(), view);
+        font = qFont(Font::subheadline(), view);
         const QString name = qString(item.mainLabel()).simplified();
         const int smallest = qRound(font.pixelSize() * minimumLabelScale);
         lines = brokenOnce(name, font, frame.width());
