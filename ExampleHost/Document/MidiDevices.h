@@ -15,8 +15,8 @@ public:
     std::vector<std::string> outputs() const { return withWirelessKeyboard({"Rack Synth", "Sound Module"}); }
 
     bool isWirelessKeyboardConnected() const { return isWirelessKeyboardConnected_; }
-    void connectWirelessKeyboard() {
-        isWirelessKeyboardConnected_ = true;
+    void setWirelessKeyboardConnected(bool isConnected) {
+        isWirelessKeyboardConnected_ = isConnected;
         didChange.send();
     }
 

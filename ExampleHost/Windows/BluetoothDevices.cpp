@@ -24,7 +24,7 @@ public:
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         if (!isConnected) {
             QObject::connect(dialog->addButton("Connect", QMessageBox::AcceptRole), &QPushButton::clicked, dialog,
-                             [devices = devices_] { devices->connectWirelessKeyboard(); });
+                             [devices = devices_] { devices->setWirelessKeyboardConnected(true); });
         }
         dialog->open();
     }

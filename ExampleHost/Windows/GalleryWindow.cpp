@@ -1,7 +1,6 @@
 #include "ExampleHost/Windows/GalleryWindow.h"
 
 #include "ExampleHost/Adapters/FourFourConverter.h"
-#include "ExampleHost/Adapters/GalleryInteractor.h"
 #include "ExampleHost/Adapters/VelocityFormatter.h"
 #include "ExampleHost/Windows/Pickers.h"
 #include "ExampleHost/Windows/ValueDisplay.h"
@@ -155,10 +154,10 @@ QWidget* column(const std::string& title, const ParameterRows& row) {
 
 } // namespace
 
-GalleryWindow::GalleryWindow() : HostWindow("Gallery") {
+GalleryWindow::GalleryWindow(GalleryItems items)
+    : HostWindow("Gallery"), document_(std::make_shared<Document<GalleryItems>>(history(), std::move(items))) {
     UserDefaults::standard().registerDefaults({{"RQPrefs_ShowWorkInProgressMarkers", true}});
 
-    const auto document = std::make_shared<Document<GalleryItems>>(history(), sampleGalleryItems());
     const auto converter = std::make_shared<FourFourConverter>();
     const auto formatter = std::make_shared<VelocityFormatter>();
     const ParameterComponentsOptions options{
@@ -170,7 +169,7 @@ GalleryWindow::GalleryWindow() : HostWindow("Gallery") {
     };
     const auto rowsOver = [&](std::vector<std::size_t> selection, bool isEditable) {
         ParameterComponentsBuilder builder;
-        builder.build<ID>(std::make_shared<GalleryInteractor>(document, std::move(selection), isEditable, converter),
+        builder.build<ID>(std::make_shared<GalleryInteractor>(document_, std::move(selection), isEditable, converter),
                           options);
         builder.controller()->update();
         return ParameterRows(builder.viewModel(), builder.controller());

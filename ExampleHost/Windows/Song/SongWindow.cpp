@@ -30,7 +30,8 @@ SongTracks songTracks(QWidget& window, std::shared_ptr<SongDocument> document) {
 SongWindow::SongWindow()
     : HostWindow("Song"),
       document_(std::make_shared<SongDocument>(history())),
-      inspectors_(document_, songTracks(*this, document_), std::make_shared<ValueDisplay>(*this)) {
+      tracks_(songTracks(*this, document_)),
+      inspectors_(document_, tracks_, std::make_shared<ValueDisplay>(*this)) {
     auto* content = new View<>;
     content->setLayout(hStackLayout({{songAreas(), 1}, divider(Qt::Vertical), inspectorArea()}, {.spacing = 0}));
     setCentralWidget(content);

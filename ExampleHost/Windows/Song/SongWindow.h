@@ -22,6 +22,7 @@ public:
     ~SongWindow() override;
 
     SongDocument& document() const { return *document_; }
+    const SongTracks& tracks() const { return tracks_; }
     InspectorSystem& inspectors() { return inspectors_; }
     ChordArea& chordArea() const { return *chordArea_; }
     StemMenu& stemMenu() const { return *stemMenu_; }
@@ -40,6 +41,7 @@ private:
                         std::function<bool()> isEnabled = nullptr);
 
     std::shared_ptr<SongDocument> document_;
+    SongTracks tracks_;
     InspectorSystem inspectors_;
     InspectorPanel* floatingInspector_ = nullptr;
     ChordArea* chordArea_ = nullptr;

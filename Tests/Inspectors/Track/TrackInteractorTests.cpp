@@ -222,7 +222,7 @@ TEST_F(TrackInteractorTest, PortMenusEndWithBluetoothAndShowANewDeviceAtOnce) {
     controller().triggerAction({action.actionID});
     EXPECT_EQ(command->count, 1);
 
-    tracks.devices->connectWirelessKeyboard();
+    tracks.devices->setWirelessKeyboardConnected(true);
     EXPECT_EQ(menu(midiInPort),
               (Texts{"All", "Stage Keyboard", "Drum Pads", "Pocket Keys", ">", "Bluetooth MIDI Devices…"}));
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Abuse/Dice.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+#include <string>
+
+namespace zq::test {
+
+/// Works whatever is showing with mouse, keyboard and screen reader, and understands none of it. A button stays down
+/// from one action to the next, so anything can happen in the middle of a drag.
+class RandomUser {
+public:
+    /// `announce` is told of each action before it is carried out.
+    RandomUser(QWidget& mainWindow, Dice& dice, std::function<void(const std::string&)> announce);
+    RandomUser(const RandomUser&) = delete;
+    ~RandomUser();
+
+    void act();
+    bool isDragging() const { return buttons_ != Qt::NoButton; }
+    void release();
+    /// Lets go of the mouse, closes menus and popovers, and leaves the field that has the focus.
+    void stopEditing();
+
+private:
+    void click();
+    void doubleClick();
+    void rightClick();
+    void beginDrag();
+    void drag();
+    void hover();
+    void scroll();
+    void pressKey();
+    void typeText();
+    void useScreenReader();
+    void closeWindow();
+    void resizeWindow();
+    void switchApplication();
+
+    QWidgetList windows() const;
+    QWidget& pickControl();
+    void pointAtSomething(const std::string& purpose);
+    void pressButton(Qt::MouseButton button);
+    void sendMouse(QEvent::Type type, Qt::MouseButton button, int milliseconds);
+    QWindow& keyWindow();
+
+    QPointer<QWidget> mainWindow_;
+    Dice& dice_;
+    std::function<void(const std::string&)> announce_;
+
+    QPointer<QWindow> pointedWindow_;
+    QPoint pointer_;
+    Qt::MouseButtons buttons_;
+    Qt::KeyboardModifiers modifiers_;
+};
+
+} // namespace zq::test
