@@ -55,9 +55,9 @@ inline constexpr std::array<TrackIcon, 8> trackIcons{{
 
 /// Grey for an index that the palette does not have.
 inline Color paletteColor(Int index) {
-    if (const Argb* stem = elementAt(stemColors, index - 13))
+    if (const Argb* stem = elementAt(stemColors, saturatingSubtract(index, 13)))
         return Color::argb(*stem);
-    if (const Argb* stem = elementAt(stemColors, index - 37))
+    if (const Argb* stem = elementAt(stemColors, saturatingSubtract(index, 37)))
         return Color::argb(*stem).opacity(0.8);
     const PaletteColor* color = elementAt(paletteColors, index);
     return Color::argb((color ? *color : paletteColors.back()).value);

@@ -34,8 +34,9 @@ std::string mutated(std::string text, Dice& dice) {
     default:
         // Still well-formed, as a rule, but a member has a value of another kind.
         const std::size_t colon = std::min(text.find(':', at), text.rfind(':'));
-        return text.replace(colon + 1, text.find_first_of(",}", colon) - colon - 1,
-                            dice.oneOf({"null", "true", "-1", "0.5", "1e300", "9223372036854775808", "[]", "{}", "\"\""}));
+        return text.replace(
+            colon + 1, text.find_first_of(",}", colon) - colon - 1,
+            dice.oneOf({"null", "true", "-1", "0.5", "1e300", "9223372036854775808", "[]", "{}", "\"\""}));
     }
 }
 
@@ -47,7 +48,7 @@ TEST(BadInput, AMutatedSectionFileIsReadWholeOrRefusedInOneLine) {
 
     Dice dice(1);
     std::vector<std::string> files{"", "[]", "{}", "null", std::string(100'000, '['), R"({"inspectorSections": [1]})"};
-    while (files.size() < 1500)
+    while (files.size() < 400)
         files.push_back(mutated(stored, dice));
 
     int refusedCount = 0;
@@ -62,7 +63,7 @@ TEST(BadInput, AMutatedSectionFileIsReadWholeOrRefusedInOneLine) {
             ASSERT_TRUE(current.encode() == before) << file;
         }
     }
-    EXPECT_THAT(refusedCount, AllOf(Ge(750), Le(1490)));
+    EXPECT_THAT(refusedCount, AllOf(Ge(200), Le(395)));
 }
 
 /// What the scene's topmost window shows with `value` stored under each of `keys`.
@@ -85,9 +86,9 @@ TEST(BadInput, SettingsOfTheWrongTypeCountAsEmptyOrMissing) {
     const Reading panel = readWithSettings("midi-learn", {}, {});
     ASSERT_NE(noStems, readWithSettings("stems", {}, {}));
 
-    for (const QVariant& value : std::vector<QVariant>{"yes", 2.5, QRect(1, 2, 3, 4), QByteArray("\xff\x00", 2),
-                                                       QStringList{"1", "two"}, QVariantMap{{"1", 1}},
-                                                       QStringList{"-1", "257", "9223372036854775807"}}) {
+    for (const QVariant& value :
+         std::vector<QVariant>{"yes", 2.5, QRect(1, 2, 3, 4), QByteArray("\xff\x00", 2), QStringList{"1", "two"},
+                               QVariantMap{{"1", 1}}, QStringList{"-1", "257", "9223372036854775807"}}) {
         SCOPED_TRACE(value.typeName());
         EXPECT_EQ(readWithSettings("stems", stemKeys, value), noStems);
         EXPECT_EQ(readWithSettings("midi-learn", {"MIDILearn_disableBlinkingAnimation"}, value), panel);

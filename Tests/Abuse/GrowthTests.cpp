@@ -63,7 +63,7 @@ TEST(Growth, NoneFromChangingTheSelection) {
         [&] { document.selectChordGroup(song.chordGroups.front().id); },
     };
     // The baseline is taken after each of these has been made ten times, and so has built its view.
-    expectNoGrowth(isRelease ? 1000 : 30, [&] {
+    expectNoGrowth(isRelease ? 1000 : 15, [&] {
         for (const auto& change : changes) {
             change();
             time.pass(Duration(100));

@@ -7,6 +7,7 @@
 #include "ParameterHandling/InspectorClipboard.h"
 #include "ParameterHandling/ParameterViewModel.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/Views/View.h"
 
 #include <QApplication>
 #include <QFile>
@@ -206,7 +207,9 @@ void abuse(const example::Scene& scene, HostValues values, int defaultActionCoun
 
 Census Census::take() {
     settle();
-    return {QApplication::allWidgets().size(), Subscription::liveCount()};
+    // Qt makes a widget for the desktop when the first menu opens, and keeps it.
+    const auto isOurs = [](const QWidget* widget) { return widget->windowType() != Qt::Desktop; };
+    return {std::ranges::count_if(QApplication::allWidgets(), isOurs), Subscription::liveCount()};
 }
 
 std::string SceneTest::name(const testing::TestParamInfo<example::Scene>& info) {

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace zq::test {
@@ -54,6 +55,7 @@ void scrollIntoView(QWidget& widget, QPoint point) {
 RandomUser::RandomUser(QWidget& mainWindow, Dice& dice, std::function<void(const std::string&)> announce)
     : mainWindow_(&mainWindow), dice_(dice), announce_(std::move(announce)) {
     QGuiApplication::clipboard()->clear();
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 // Qt remembers a button that is down, also when its window has gone.
@@ -66,8 +68,12 @@ RandomUser::~RandomUser() {
 
 void RandomUser::act() {
     static constexpr Action whileDragging[] = {
-        {24, &RandomUser::drag},     {10, &RandomUser::release},       {3, &RandomUser::pressKey},
-        {1, &RandomUser::scroll},    {1, &RandomUser::useScreenReader}, {1, &RandomUser::closeWindow},
+        {24, &RandomUser::drag},
+        {10, &RandomUser::release},
+        {3, &RandomUser::pressKey},
+        {1, &RandomUser::scroll},
+        {1, &RandomUser::useScreenReader},
+        {1, &RandomUser::closeWindow},
         {1, &RandomUser::switchApplication},
     };
     static constexpr Action otherwise[] = {
@@ -147,20 +153,20 @@ void RandomUser::scroll() {
 
 void RandomUser::pressKey() {
     static const QKeySequence shortcuts[] = {
-        {"Ctrl+Z"}, {"Ctrl+Shift+Z"}, {"Ctrl+A"},     {"Ctrl+C"},   {"Ctrl+V"},     {"Ctrl+X"},  {"Shift+Tab"},
+        {"Ctrl+Z"}, {"Ctrl+Shift+Z"}, {"Ctrl+A"},     {"Ctrl+C"},   {"Ctrl+V"},      {"Ctrl+X"},    {"Shift+Tab"},
         {"Alt+Up"}, {"Shift+Down"},   {"Shift+Left"}, {"Alt+Down"}, {"Ctrl+Return"}, {"Shift+F10"}, {"Ctrl+I"},
     };
     using enum Qt::Key;
     const QKeyCombination key =
         dice_.oneIn(5) ? dice_.pick(shortcuts)[0]
-                       : dice_.oneOf({Key_Tab, Key_Tab, Key_Tab, Key_Escape, Key_Return, Key_Return, Key_Space, Key_Space,
-                                      Key_Up, Key_Up, Key_Down, Key_Down, Key_Left, Key_Right, Key_PageUp, Key_PageDown,
-                                      Key_Home, Key_End, Key_Backspace, Key_Delete, Key_Menu, Key_Minus, Key_5});
+                       : dice_.oneOf({Key_Tab,       Key_Tab,    Key_Tab,    Key_Escape,   Key_Return, Key_Return,
+                                      Key_Space,     Key_Space,  Key_Up,     Key_Up,       Key_Down,   Key_Down,
+                                      Key_Left,      Key_Right,  Key_PageUp, Key_PageDown, Key_Home,   Key_End,
+                                      Key_Backspace, Key_Delete, Key_Menu,   Key_Minus,    Key_5});
     const bool isHeld = dice_.oneIn(10);
     announce_((isHeld ? "hold " : "key ") + QKeySequence(key).toString().toStdString());
-    const QString text = key.key() == Key_Space || key.key() == Key_Minus || key.key() == Key_5
-                             ? QString(QChar(key.key()))
-                             : QString();
+    const QString text =
+        key.key() == Key_Space || key.key() == Key_Minus || key.key() == Key_5 ? QString(QChar(key.key())) : QString();
     for (int repeat = 0; repeat < (isHeld ? 4 : 1); ++repeat)
         QTest::simulateEvent(&keyWindow(), true, key.key(), key.keyboardModifiers(), text, repeat > 0);
     QTest::simulateEvent(&keyWindow(), false, key.key(), key.keyboardModifiers(), text, false);
@@ -221,6 +227,11 @@ void RandomUser::switchApplication() {
     }
 }
 
+// Qt shows a scroll bar's menu in an event loop of its own, in which nobody would ever close it.
+bool RandomUser::eventFilter(QObject* watched, QEvent* event) {
+    return event->type() == QEvent::ContextMenu && qobject_cast<QScrollBar*>(watched);
+}
+
 // In an order that does not depend on addresses, which that of `topLevelWidgets` does.
 QWidgetList RandomUser::windows() const {
     QWidgetList showing = mainWindow_->findChildren<QWidget*>();
@@ -256,7 +267,8 @@ void RandomUser::pointAtSomething(const std::string& purpose) {
     }
     const QPoint point{dice_.between(area.left(), std::max(area.left(), area.right())),
                        dice_.between(area.top(), std::max(area.top(), area.bottom()))};
-    modifiers_ = dice_.oneIn(5) ? dice_.oneOf({Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier}) : Qt::NoModifier;
+    modifiers_ =
+        dice_.oneIn(5) ? dice_.oneOf({Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier}) : Qt::NoModifier;
     announce_(purpose + " " + nameOf(control));
 
     scrollIntoView(control, point);

@@ -13,12 +13,11 @@ namespace zq::test {
 
 /// Works whatever is showing with mouse, keyboard and screen reader, and understands none of it. A button stays down
 /// from one action to the next, so anything can happen in the middle of a drag.
-class RandomUser {
+class RandomUser final : private QObject {
 public:
     /// `announce` is told of each action before it is carried out.
     RandomUser(QWidget& mainWindow, Dice& dice, std::function<void(const std::string&)> announce);
-    RandomUser(const RandomUser&) = delete;
-    ~RandomUser();
+    ~RandomUser() override;
 
     void act();
     bool isDragging() const { return buttons_ != Qt::NoButton; }
@@ -41,6 +40,7 @@ private:
     void resizeWindow();
     void switchApplication();
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QWidgetList windows() const;
     QWidget& pickControl();
     void pointAtSomething(const std::string& purpose);

@@ -88,7 +88,8 @@ public:
     }
 
     ScaleValue scale() const override {
-        return scaleValue(chordScales.at(static_cast<std::size_t>(chords_.first().scale)));
+        const ChordScale* scale = elementAt(chordScales, chords_.first().scale);
+        return scaleValue(scale ? *scale : chordScales.front());
     }
     void setScale(ScaleValue scale) override {
         const auto* found = std::ranges::find(chordScales, scale.semitones, &ChordScale::semitones);

@@ -245,7 +245,7 @@ private:
     }
 
     void changeNumber(const NumberField& field, Int step) const {
-        edit(field.name, [&](Track& track) { field.write(track, track.*field.member + step); });
+        edit(field.name, [&](Track& track) { field.write(track, saturatingAdd(track.*field.member, step)); });
     }
 
     std::shared_ptr<const MidiDevices> devices_;

@@ -51,9 +51,9 @@ std::vector<PlacedTile> ChordTrackView::tiles() const {
     }
     const auto addChord = [&](const Chord& chord, const auto& owner, Line line) {
         tiles.push_back({chord.id,
-                         frame(owner.position + chord.position, chord.length, line),
+                         frame(saturatingAdd(owner.position, chord.position), chord.length, line),
                          {.title = chord.harmony.isChord() ? chord.harmony.name() : "N.C.",
-                          .description = chord.harmony.spokenName() + atBar(owner.position + chord.position),
+                          .description = chord.harmony.spokenName() + atBar(saturatingAdd(owner.position, chord.position)),
                           .color = paletteColor(owner.color),
                           .isSelected = std::ranges::count(song.selection().chords, chord.id) > 0,
                           .isDimmed = !chord.harmony.isChord()},
