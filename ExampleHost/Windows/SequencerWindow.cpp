@@ -173,6 +173,9 @@ void SequencerWindow::configurePitch() {
 }
 
 void SequencerWindow::present(QPushButton& anchor, QWidget* content, int preferredHeight) {
+    // A screen reader can press a button that lies behind the open one.
+    if (popover_)
+        popover_->close();
     popover_ = presentPopover(anchor, new PopoverContent(content, preferredHeight),
                               {.title = anchor.text().chopped(1).toStdString()});
 }

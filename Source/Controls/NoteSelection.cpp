@@ -22,6 +22,20 @@ bool isBlack(std::size_t semitone) {
     return keyCentres[semitone] == std::floor(keyCentres[semitone]);
 }
 
+void showChecked(QAbstractButton& key, bool isChecked) {
+    const QSignalBlocker blocker(key);
+    key.setChecked(isChecked);
+}
+
+/// Qt's assistive toggle sets the state directly: take that back, and press the key instead.
+void makeCheckable(QAbstractButton& key) {
+    key.setCheckable(true);
+    QObject::connect(&key, &QAbstractButton::toggled, &key, [&key](bool isChecked) {
+        showChecked(key, !isChecked);
+        key.click();
+    });
+}
+
 /// Lays twelve keys out as an octave.
 class Keyboard final : public QWidget {
 public:
@@ -73,7 +87,7 @@ SimpleNoteSelectionView::SimpleNoteSelectionView(const std::optional<std::string
                              .color = Color::named(black ? "blackKey" : "whiteKey"),
                              .textColor = Color::named(black ? "whiteKey" : "blackKey"),
                              .alignment = Qt::AlignHCenter | Qt::AlignBottom});
-        key->setCheckable(true);
+        makeCheckable(*key);
         ++semitone;
     }
 
@@ -83,7 +97,7 @@ SimpleNoteSelectionView::SimpleNoteSelectionView(const std::optional<std::string
         key = new KeyButton(name, [this, octave] { pick(octave * semitones + midi_ % semitones); },
                             {.font = Font::callout(), .size{24, 28}});
         accessibilityLabel(*key, formatted(localized("Octave %@", "A key of the note chooser"), {name}));
-        key->setCheckable(true);
+        makeCheckable(*key);
         octaveRow.emplace_back(key, 1);
         ++octave;
     }
@@ -107,11 +121,11 @@ void SimpleNoteSelectionView::setNote(const ChromaticNote& note) {
 void SimpleNoteSelectionView::refresh() {
     const Int lowestShown = midi_ - midi_ % semitones;
     for (Int midi = lowestShown; QAbstractButton * key : keys_) {
-        key->setChecked(midi == midi_);
+        showChecked(*key, midi == midi_);
         key->setEnabled(midi++ <= highestNote);
     }
     for (Int octave = 0; QAbstractButton * key : octaves_)
-        key->setChecked(octave++ == midi_ / semitones);
+        showChecked(*key, octave++ == midi_ / semitones);
 }
 
 void SimpleNoteSelectionView::pick(Int midi) {

@@ -2,11 +2,12 @@
 #include "Abuse/ManualTime.h"
 #include "Abuse/RandomHost.h"
 #include "ExampleHost/Windows/GalleryWindow.h"
-#include "ExampleHost/Windows/Scenes.h"
+#include "ExampleHost/Scenes.h"
 #include "Inspectors/Framework/InspectorSectionRepository.h"
 #include "ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
 #include "Platform/NumberFormat.h"
 #include "Platform/UserDefaults.h"
+#include "Support/Widgets.h"
 
 #include <QApplication>
 #include <QLocale>

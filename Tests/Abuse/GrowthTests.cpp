@@ -5,6 +5,7 @@
 #include "ExampleHost/Windows/SequencerWindow.h"
 #include "ExampleHost/Windows/Song/SongWindow.h"
 #include "ExampleHost/Windows/Song/StemMenu.h"
+#include "Support/Widgets.h"
 
 #include <QApplication>
 

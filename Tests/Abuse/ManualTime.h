@@ -1,39 +1,30 @@
 #pragma once
 
 #include "Support/ManualQueue.h"
-#include "Support/Widgets.h"
 
 #include <QAnimationDriver>
 
 namespace zq::test {
 
-/// Holds the main queue's clock and that of Qt's animations, so that a run does not depend on the machine's speed.
+/// Holds the main queue's clock, Qt's animations and the timers of Qt's widgets, so that a run does not depend on the
+/// machine's speed.
 class ManualTime final : private QAnimationDriver {
 public:
-    ManualTime() { install(); }
+    ManualTime();
 
-    void pass(Duration duration) {
-        queue_.advance(duration);
-        if (isRunning())
-            advanceAnimation();
-        settle();
-    }
-
+    void pass(Duration duration);
     /// Lets everything that is pending happen.
-    void drain() {
-        for (const int milliseconds : {0, 600, 0})
-            pass(Duration(milliseconds));
-    }
+    void drain();
 
 private:
-    void start() override {
-        start_ = queue_.now();
-        QAnimationDriver::start();
-    }
-    qint64 elapsed() const override { return (queue_.now() - start_).count(); }
+    void start() override;
+    qint64 elapsed() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void fireWidgetTimers(Duration upTo);
 
     ManualQueue queue_;
-    Duration start_{};
+    Duration animationStart_{};
+    const QEvent* ownTimerEvent_ = nullptr;
 };
 
 } // namespace zq::test

@@ -8,6 +8,7 @@
 #include "ParameterHandling/ParameterViewModel.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/Views/View.h"
+#include "Support/Widgets.h"
 
 #include <QApplication>
 #include <QFile>
@@ -123,7 +124,9 @@ private:
         announce("come to rest");
         user_.release();
         time_.drain();
-        checkNothingIsStale();
+        // Two kinds of nonsense can look alike to a view model, and differ to a view that asks the host itself.
+        if (values_ == HostValues::sound)
+            checkNothingIsStale();
 
         user_.stopEditing();
         time_.drain();

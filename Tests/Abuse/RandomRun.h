@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExampleHost/Windows/Scenes.h"
+#include "ExampleHost/Scenes.h"
 
 #include <gtest/gtest.h>
 

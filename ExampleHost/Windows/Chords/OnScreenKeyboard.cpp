@@ -45,7 +45,7 @@ public:
     explicit Keyboard(std::shared_ptr<ChordInstrument> instrument) : instrument_(std::move(instrument)) {
         for (int pitch = 0; pitch < 12; ++pitch) {
             keys_.push_back(new Key(ChromaticNote(pitch).label()));
-            connect(keys_.back(), &Key::clicked, this, [this, pitch] { toggle(pitch); });
+            connect(keys_.back(), &Key::toggled, this, [this, pitch](bool isHeld) { hold(pitch, isHeld); });
         }
         setLayout(hStackLayout({keys_.begin(), keys_.end()}, {.spacing = 1}));
         accessibilityLabel(*this, "MIDI Keyboard");
@@ -53,8 +53,9 @@ public:
     }
 
 private:
-    void toggle(int pitch) {
-        if (std::erase(held_, pitch) == 0)
+    void hold(int pitch, bool isHeld) {
+        std::erase(held_, pitch);
+        if (isHeld)
             held_.push_back(pitch);
         if (const auto chord = Harmony::recognize(held_))
             instrument_->didPlay.send(*chord);

@@ -66,6 +66,9 @@ std::vector<AccessibleAction> DragAndTapGesture::accessibleActions() {
                                                             : options_.dragUpdateAction,
                      saturatingMultiply(direction, options_.accessibilityIncrement));
             }
+            // A screen reader also reaches into windows that are not active, where there is no focus to lose.
+            if (widget && !widget->hasFocus() && !isDragging())
+                edit_.end();
         };
         actions.push_back({QAccessibleActionInterface::increaseAction(), [adjust] { adjust(1); }});
         actions.push_back({QAccessibleActionInterface::decreaseAction(), [adjust] { adjust(-1); }});

@@ -53,13 +53,21 @@ void NumericInputDisplay::setContent(const Content& content) {
 }
 
 void NumericInputDisplay::scrubs(const std::shared_ptr<NumericInputController>& controller) {
+    const auto isEditing = std::make_shared<bool>(false);
+    const auto step = [controller, isEditing](Int steps) {
+        *isEditing = true;
+        controller->settleEntry();
+        // Unless the host has answered the entry with a new selection, which ends the edit.
+        if (*isEditing)
+            controller->scrub(steps);
+    };
+    const auto end = [controller, isEditing] {
+        *isEditing = false;
+        controller->endEditing();
+    };
     gesture_.emplace(*this, DragAndTapOptions{
-                                .dragUpdateAction =
-                                    [controller](Int steps) {
-                                        controller->settleEntry();
-                                        controller->scrub(steps);
-                                    },
-                                .dragEndAction = [controller] { controller->endEditing(); },
+                                .dragUpdateAction = step,
+                                .dragEndAction = end,
                                 .area = [this] { return fieldRect(); },
                                 .stepsWithKeys = false,
                             });

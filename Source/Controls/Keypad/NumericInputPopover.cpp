@@ -169,10 +169,14 @@ void NumericInputCustomPopover::finishInput(bool keepsEntry) {
 }
 
 void NumericInputCustomPopover::step(Int count) {
+    const QPointer self = this;
     const auto controller = controller_;
     if (!controller->keys().steps || !edit_.begin())
         return;
     controller->settleEntry();
+    // The host may have answered the entry with a new selection. Nothing would end a step that followed.
+    if (!self || !edit_.isOpen())
+        return;
     if (count == 1)
         controller->incrementPressed();
     else if (count == -1)

@@ -18,8 +18,9 @@ TEST_F(Notes, TheChooserStaysOpenAndShowsWhatTheHostAnswers) {
     auto& row = show(new NotePropertyView("Root", parameter, requests, "root"));
     click(row);
     click(key("C"));
-    click(key("A♯"));
+    performAccessibleAction(key("A♯"), QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(accessibleState(key("C")).checked);
+    EXPECT_FALSE(accessibleState(key("A♯")).checked);
 
     parameter->setNoteValue(ChromaticNote(70));
     EXPECT_TRUE(accessibleState(key("A♯")).checked);

@@ -55,6 +55,28 @@ TEST_F(ValueRow, OnlyItsBoxScrubsAndEveryEditIsEnded) {
     }
 }
 
+TEST_F(ValueRow, AScreenReadersStepInAWindowThatIsNotActiveIsEndedAtOnce) {
+    auto& row = showRow();
+    const auto other = shown(new QWidget);
+    performAccessibleAction(row, increase);
+    EXPECT_EQ(requests->taken(), (Log{"quiet 1 1 -1", "end 1"}));
+}
+
+TEST_F(ValueRow, NoStepFollowsAnEntryThatTheHostAnswersWithANewSelection) {
+    click(showRow());
+    requests->taken();
+    requests->onRequest = EditGuard::interruptAny;
+    QWidget& display = *openPopup().focusWidget();
+    const std::function<void()> steps[] = {[] { press(Qt::Key_Up); }, [&] { Drag(display).by(0, -20); }};
+    for (const auto& step : steps) {
+        type("5");
+        step();
+        const Log log = requests->taken();
+        EXPECT_EQ(std::ranges::count(log, "set 1 5 -1"), 1);
+        EXPECT_TRUE(std::ranges::none_of(log, [](const std::string& line) { return line.starts_with("change"); }));
+    }
+}
+
 TEST_F(ValueRow, TypedTextIsSetInTheUsersNotationOrHandedOver) {
     QLocale::setDefault(QLocale::German);
     enter(showRow(), "-1,5");

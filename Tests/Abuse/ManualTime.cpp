@@ -1,0 +1,59 @@
+#include "Abuse/ManualTime.h"
+
+#include "Support/Widgets.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+
+namespace zq::test {
+
+ManualTime::ManualTime() {
+    install();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void ManualTime::pass(Duration duration) {
+    queue_.advance(duration);
+    if (isRunning())
+        advanceAnimation();
+    fireWidgetTimers(duration);
+    settle();
+}
+
+void ManualTime::drain() {
+    for (const int milliseconds : {0, 600, 0})
+        pass(Duration(milliseconds));
+}
+
+void ManualTime::start() {
+    animationStart_ = queue_.now();
+    QAnimationDriver::start();
+}
+
+qint64 ManualTime::elapsed() const {
+    return (queue_.now() - animationStart_).count();
+}
+
+bool ManualTime::eventFilter(QObject* watched, QEvent* event) {
+    return event->type() == QEvent::Timer && watched->isWidgetType() && event != ownTimerEvent_;
+}
+
+// Each timer that is no longer than the time that has passed fires once, the shortest first.
+void ManualTime::fireWidgetTimers(Duration upTo) {
+    const auto& dispatcher = *QAbstractEventDispatcher::instance();
+    std::multimap<int, std::pair<QPointer<QWidget>, int>> due;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        for (const auto& timer : dispatcher.registeredTimers(widget)) {
+            if (timer.interval <= upTo.count())
+                due.emplace(timer.interval, std::pair(widget, timer.timerId));
+        }
+    }
+    for (const auto& [interval, timer] : due) {
+        QTimerEvent event(timer.second);
+        const Subscription isOurs = replaceScoped<const QEvent*>(ownTimerEvent_, &event);
+        if (timer.first)
+            QCoreApplication::sendEvent(timer.first, &event);
+    }
+}
+
+} // namespace zq::test
