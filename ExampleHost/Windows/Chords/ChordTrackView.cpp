@@ -50,14 +50,15 @@ std::vector<PlacedTile> ChordTrackView::tiles() const {
                          [&song, id = group.id](SelectionMode mode) { song.selectChordGroup(id, mode); }});
     }
     const auto addChord = [&](const Chord& chord, const auto& owner, Line line) {
-        tiles.push_back({chord.id,
-                         frame(saturatingAdd(owner.position, chord.position), chord.length, line),
-                         {.title = chord.harmony.isChord() ? chord.harmony.name() : "N.C.",
-                          .description = chord.harmony.spokenName() + atBar(saturatingAdd(owner.position, chord.position)),
-                          .color = paletteColor(owner.color),
-                          .isSelected = std::ranges::count(song.selection().chords, chord.id) > 0,
-                          .isDimmed = !chord.harmony.isChord()},
-                         [&song, id = chord.id](SelectionMode mode) { song.selectChord(id, mode); }});
+        tiles.push_back(
+            {chord.id,
+             frame(saturatingAdd(owner.position, chord.position), chord.length, line),
+             {.title = chord.harmony.isChord() ? chord.harmony.name() : "N.C.",
+              .description = chord.harmony.spokenName() + atBar(saturatingAdd(owner.position, chord.position)),
+              .color = paletteColor(owner.color),
+              .isSelected = std::ranges::count(song.selection().chords, chord.id) > 0,
+              .isDimmed = !chord.harmony.isChord()},
+             [&song, id = chord.id](SelectionMode mode) { song.selectChord(id, mode); }});
     };
     for (const Chord& chord : song.song().chords) {
         if (const ChordGroup* group = findByID(song.song().chordGroups, chord.ownerID))
