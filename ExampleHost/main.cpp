@@ -1,4 +1,5 @@
 #include "ExampleHost/Scenes.h"
+#include "Platform/Views/ControlStyle.h"
 #include "Platform/Views/Strings.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ QString description() {
 }
 
 void applyLook(Appearance appearance, int fontSize) {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(makeControlStyle());
     QApplication::setPalette(themePalette(appearance));
     // Its digits are all equally wide, so values keep still while they are dragged.
     QFont font("Roboto");

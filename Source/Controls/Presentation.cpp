@@ -1,6 +1,7 @@
 #include "Controls/Presentation.h"
 
 #include "Platform/Bundle.h"
+#include "Platform/Views/ControlStyle.h"
 #include "Platform/Views/Stack.h"
 #include "Platform/Views/View.h"
 
@@ -10,6 +11,7 @@ namespace zq {
 
 QWidget* addDoneButtonToToolbarInSheet(QWidget* content, std::function<void()> action) {
     auto* done = new QPushButton(withoutMnemonics(localized("Done", "Button that closes a sheet")));
+    applyControlStyle(*done);
     QObject::connect(
         done, &QPushButton::clicked, action ? std::move(action) : [done] { done->window()->close(); });
     QWidget* toolbar = hStack({spacer(), done}, {.padding = 10});

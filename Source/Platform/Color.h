@@ -29,8 +29,10 @@ public:
 
     static Color primary() { return named("primary"); }
     static Color secondary() { return named("secondary"); }
-    /// Too faint for text that must be read.
+    /// For outlines and what is disabled: too faint for text that must be read.
     static Color tertiary() { return named("tertiary"); }
+    /// The faintest that text may be.
+    static Color tertiaryText() { return named("TertiaryTextColor"); }
     static Color accent() { return named("accent"); }
     static Color onAccent() { return named("onAccent"); }
     static Color destructive() { return named("destructive"); }

@@ -22,6 +22,12 @@ public:
         return QWidgetItem::isEmpty() || (widget()->layout() && widget()->sizeHint().height() <= 0);
     }
 
+    // Qt would hold a group to the height that its wrapping texts have on one line.
+    QSize maximumSize() const override {
+        const QSize size = QWidgetItem::maximumSize();
+        return hasHeightForWidth() ? QSize(size.width(), widget()->maximumHeight()) : size;
+    }
+
     void setGeometry(const QRect& rect) override {
         if (!widget()->isHidden() && isEmpty())
             widget()->setGeometry(rect.x(), rect.y(), rect.width(), 0);

@@ -34,7 +34,7 @@ ChordArea::ChordArea(std::shared_ptr<SongDocument> document)
     connect(playButton_, &QPushButton::clicked, this, [this] { togglePlayback(); });
 
     QWidget* bar = hStack({editButton_, playButton_, {status_, 1}, onScreenKeyboard(instrument_)}, {.padding = {8, 5}});
-    setLayout(vStackLayout({track_, divider(), bar, divider()}, {.spacing = 0}));
+    setLayout(vStackLayout({bar, divider(), track_, divider()}, {.spacing = 0}));
     observe(*instrument_);
     retain(document_->didUpdate.connect([this](SongChange) { setNeedsRefresh(); }));
 }

@@ -29,12 +29,17 @@ private:
         const bool isBlack = text().size() > 1;
         const Color ivory = Color::argb(0xfffafafa);
         const Color ebony = Color::argb(0xff26262a);
+        Color face = isChecked() ? Color::accent() : isBlack ? ebony : ivory;
+        Color ink = isChecked() ? Color::onAccent() : isBlack ? ivory : ebony;
+        if (!isEnabled()) {
+            face = isBlack ? Color::argb(0xffd6d6db, 0xff161618) : Color::argb(0xfff6f6f8, 0xff38383c);
+            ink = Color::secondary().opacity(0.8);
+        }
         QPainter painter(this);
-        painter.setOpacity(isEnabled() ? 1 : disabledOpacity);
-        fillRoundedRect(painter, rect(), 3, isChecked() ? Color::accent() : isBlack ? ebony : ivory);
-        strokeRoundedRect(painter, rect(), 3, Color::tertiary());
+        fillRoundedRect(painter, rect(), 3, face);
+        strokeRoundedRect(painter, rect(), 3, isEnabled() ? Color::tertiary() : Color::separator());
         painter.setFont(qFont(Font::caption(), *this));
-        painter.setPen(qColor(isChecked() ? Color::onAccent() : isBlack ? ivory : ebony));
+        painter.setPen(qColor(ink));
         painter.drawText(rect(), Qt::AlignCenter, text());
         drawFocusRing(painter, *this, rect(), 3);
     }

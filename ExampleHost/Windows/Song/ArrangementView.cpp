@@ -10,11 +10,11 @@ namespace zq::example {
 
 namespace {
 
-constexpr double rulerHeight = 26;
-constexpr double regionHeight = 44;
-constexpr double takeHeight = 22;
+constexpr double rulerHeight = 22;
+constexpr double regionHeight = 36;
+constexpr double takeHeight = 18;
 constexpr int tileGap = 2;
-constexpr int lanePadding = 5;
+constexpr int lanePadding = 3;
 
 std::string kindName(RegionKind kind) {
     // In the order of `RegionKind`.
@@ -80,7 +80,7 @@ std::vector<ArrangementView::Lane> ArrangementView::lanes() const {
                 takeCount = std::max(takeCount, saturate<int>(region.takes.size()));
         }
         const int height =
-            scaled(regionHeight, *this) + takeCount * (scaled(takeHeight, *this) + tileGap) + 2 * lanePadding;
+            scaled(regionHeight, *this) + takeCount * (scaled(takeHeight, *this) + tileGap) + 2 * lanePadding + 1;
         lanes.push_back({track, top, height});
         top += height;
     }
@@ -92,7 +92,7 @@ std::vector<PlacedTile> ArrangementView::tiles() const {
     const Timeline timeline(song.song(), *this);
     std::vector<PlacedTile> tiles;
     for (const auto& [track, laneTop, laneHeight] : lanes()) {
-        const int top = laneTop + lanePadding;
+        const int top = laneTop + 1 + lanePadding;
         tiles.push_back({track.id, timeline.header(top, scaled(regionHeight, *this)), trackContent(track, song),
                          [&song, id = track.id](SelectionMode mode) { song.selectTrack(id, mode); }});
         for (const Region& region : song.song().regions) {

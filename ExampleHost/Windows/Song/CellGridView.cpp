@@ -11,9 +11,9 @@ namespace zq::example {
 namespace {
 
 constexpr double titleHeight = 26;
-constexpr double namesWidth = 150;
-constexpr double slotHeight = 38;
-constexpr int slotGap = 6;
+constexpr double namesWidth = 132;
+constexpr double slotHeight = 34;
+constexpr int slotGap = 4;
 constexpr int tileGap = 2;
 constexpr int textInset = 15;
 

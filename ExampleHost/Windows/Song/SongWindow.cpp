@@ -36,7 +36,7 @@ SongWindow::SongWindow()
     content->setLayout(hStackLayout({{songAreas(), 1}, divider(Qt::Vertical), inspectorArea()}, {.spacing = 0}));
     setCentralWidget(content);
     addMenus();
-    resize(scaled(1120, *this), scaled(780, *this));
+    resize(scaled(1160, *this), scaled(780, *this));
 
     observers_.push_back(document_->didChange.connect([](SongChange change) {
         if (change == SongChange::selection)
@@ -75,8 +75,9 @@ void SongWindow::showFloatingInspector() {
 
 QWidget* SongWindow::songAreas() {
     chordArea_ = new ChordArea(document_);
-    QWidget* tracks = vStack({new ArrangementView(document_), {new CellGridView(document_), 1}}, {.spacing = 0});
-    return vStack({chordArea_, {scrollView(tracks), 1}}, {.spacing = 0});
+    // They scroll together, so that chords and regions always share their bar lines.
+    return scrollView(
+        vStack({chordArea_, new ArrangementView(document_), {new CellGridView(document_), 1}}, {.spacing = 0}));
 }
 
 QWidget* SongWindow::inspectorArea() {

@@ -12,7 +12,7 @@ namespace zq::example {
 namespace {
 
 constexpr double cornerRadius = 5;
-constexpr int padding = 7;
+constexpr int padding = 6;
 
 } // namespace
 
@@ -84,7 +84,7 @@ void Tile::paintEvent(QPaintEvent*) {
     title.set(content_.title, qFont(Font::callout().weighted(QFont::Medium), *this), qColor(Color::primary()));
     subtitle.set(content_.subtitle, qFont(Font::footnote(), *this), qColor(Color::primary().opacity(0.8)));
     const int spare = height() - title.height() - subtitle.height();
-    if (content_.subtitle.empty() || spare < padding)
+    if (content_.subtitle.empty() || spare < 2)
         return title.draw(painter, room);
     title.draw(painter, {room.x(), spare / 2, room.width(), title.height()});
     subtitle.draw(painter, {room.x(), spare / 2 + title.height(), room.width(), subtitle.height()});

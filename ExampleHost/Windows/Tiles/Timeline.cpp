@@ -13,7 +13,7 @@ constexpr int narrowestTile = 12;
 
 } // namespace
 
-Timeline::Timeline(const Song& song, const QWidget& area) : headerWidth_(scaled(150, area)), width_(area.width()) {
+Timeline::Timeline(const Song& song, const QWidget& area) : headerWidth_(scaled(132, area)), width_(area.width()) {
     for (const Region& region : song.regions) {
         const Ticks end = saturatingAdd(region.position, region.length);
         barCount_ = std::max(barCount_, saturate<int>(std::ceil(static_cast<double>(end) / ticksPerBar)));

@@ -3,6 +3,7 @@
 #include "MIDILearn/Panel/Common/DeleteAlerts.h"
 #include "Platform/Bundle.h"
 #include "Platform/Views/Accessibility.h"
+#include "Platform/Views/ControlStyle.h"
 #include "Platform/Views/Menu.h"
 
 namespace zq {
@@ -27,6 +28,7 @@ MIDILearnPanelMoreMenuKeyboardShortcutSubmenu::MIDILearnPanelMoreMenuKeyboardSho
     const std::shared_ptr<MIDILearnController>& midiLearnController, QWidget* parent)
     : QMenu(withoutMnemonics(localized("Create Assignment to Keyboard Shortcut")), parent) {
     zqAccessibilityIdentifier(*this, "midi_learn_more_menu_keyboard_shortcuts");
+    applyControlStyle(*this);
     menuAction()->setObjectName(objectName());
     for (const auto& [command, label] : menuItems) {
         addMenuItem(*this, label, std::to_string(static_cast<int>(command)),

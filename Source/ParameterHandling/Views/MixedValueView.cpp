@@ -9,10 +9,8 @@
 
 namespace zq {
 
-const std::string& MixedValueView::accessibilityText() {
-    static const std::string text =
-        localized("multiple values", "Label for the asterisk indicating a mixed value selection");
-    return text;
+std::string MixedValueView::accessibilityText() {
+    return localized("multiple values", "Label for the asterisk indicating a mixed value selection");
 }
 
 int MixedValueView::side(const QWidget& widget) {

@@ -9,7 +9,7 @@ namespace zq {
 class MixedValueView : public QWidget, public AccessibleElement {
 public:
     /// "multiple values"
-    static const std::string& accessibilityText();
+    static std::string accessibilityText();
     /// The side of the square that the mark takes in `widget`.
     static int side(const QWidget& widget);
     /// Centred vertically in `rect`.

@@ -3,8 +3,8 @@
 #include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/ParameterViewModel.h"
 #include "Platform/Overloaded.h"
+#include "Platform/Views/ControlStyle.h"
 #include "Platform/Views/MenuEntry.h"
-#include "Platform/Views/MenuStyle.h"
 
 namespace zq {
 
@@ -29,7 +29,7 @@ ParameterMenuItemView::ParameterMenuItemView(SharedMenuItems menuItems, std::sha
     : View(parent), parameter_(std::move(parameter)), controller_(std::move(controller)) {
     // The click that closes it must not reach the control, which would open it again.
     setAttribute(Qt::WA_NoMouseReplay);
-    applyChoiceMenuStyle(*this);
+    applyControlStyle(*this);
     observe(*parameter_);
     setMenuItems(std::move(menuItems));
 }
@@ -57,7 +57,7 @@ void ParameterMenuItemView::addEntries(QMenu& menu, const std::vector<ParameterM
     };
     const auto addSubmenu = [&](const ParameterMenuSubmenu& entry) {
         QMenu* submenu = menu.addMenu(titleOf(entry.label));
-        applyChoiceMenuStyle(*submenu);
+        applyControlStyle(*submenu);
         describe(*submenu->menuAction(), entry);
         bool isAfterSection = false;
         addEntries(*submenu, entry.children, isAfterSection);

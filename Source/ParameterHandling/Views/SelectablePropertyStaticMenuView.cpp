@@ -46,7 +46,7 @@ bool SelectablePropertyStaticMenuView::showItemWithoutChevron() const {
 }
 
 std::optional<Color> SelectablePropertyStaticMenuView::labelStyle() const {
-    return showItemWithoutChevron() ? std::optional(Color::tertiary()) : std::nullopt;
+    return showItemWithoutChevron() ? std::optional(Color::tertiaryText()) : std::nullopt;
 }
 
 bool SelectablePropertyStaticMenuView::isOpen() const {

@@ -9,6 +9,17 @@ namespace zq {
 
 namespace {
 
+/// An empty child that lists the popups of a widget whose own interface is Qt's or the host's.
+class PopupList final : public QWidget, public AccessibleElement {
+public:
+    explicit PopupList(QWidget& anchor) : QWidget(&anchor) {
+        setFixedSize(0, 0);
+        show();
+    }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Client; }
+};
+
 /// Presents an `AccessibleElement` to Qt. The value doubles as read-only text, because the desktop's accessibility bus
 /// carries a value only as a number or as text.
 class ElementInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -91,7 +102,8 @@ private:
     /// Qt lists a popup neither among the application's windows nor among its parent's children.
     QObjectList openPopups() const {
         QObjectList popups;
-        for (QObject* child : object()->children()) {
+        const QObject* anchor = dynamic_cast<PopupList*>(object()) ? object()->parent() : object();
+        for (QObject* child : anchor->children()) {
             const auto* popup = qobject_cast<QWidget*>(child);
             if (popup && popup->windowType() == Qt::Popup && popup->isVisible())
                 popups.append(child);
@@ -113,6 +125,12 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object) {
 
 AccessibleElement::AccessibleElement() {
     [[maybe_unused]] static const bool isInstalled = (QAccessible::installFactory(makeInterface), true);
+}
+
+void exposePopups(QWidget& anchor) {
+    const auto isList = [](const QObject* child) { return dynamic_cast<const PopupList*>(child) != nullptr; };
+    if (!dynamic_cast<AccessibleElement*>(&anchor) && std::ranges::none_of(anchor.children(), isList))
+        new PopupList(anchor);
 }
 
 void accessibleValueDidChange(QWidget& widget) {

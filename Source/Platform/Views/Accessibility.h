@@ -36,6 +36,10 @@ protected:
     virtual ~AccessibleElement() = default;
 };
 
+/// Lets assistive technology find the menus and popovers that `anchor` opens. An `AccessibleElement` needs no such
+/// call.
+void exposePopups(QWidget& anchor);
+
 /// Tell a running screen reader; they cost nothing when there is none.
 void accessibleValueDidChange(QWidget& widget);
 void accessibleStateDidChange(QWidget& widget, QAccessible::State changed);

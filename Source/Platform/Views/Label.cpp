@@ -7,6 +7,18 @@
 
 namespace zq {
 
+namespace {
+
+/// Ties a very short last word to the one before it, so that it never stands alone on the last line.
+QString withoutWidow(QString text) {
+    constexpr int longestWidow = 3;
+    if (const auto space = text.lastIndexOf(' '); space > 0 && text.size() - space - 1 <= longestWidow)
+        text[space] = QChar::Nbsp;
+    return text;
+}
+
+} // namespace
+
 Label::Label(const std::string& text, LabelStyle style) : style_(std::move(style)) {
     setTextFormat(Qt::PlainText);
     setWordWrap(style_.wraps);
@@ -42,7 +54,8 @@ int Label::heightForWidth(int width) const {
         return -1;
     const QMargins margins = contentsMargins();
     const QRectF room(0, 0, width - margins.left() - margins.right(), QWIDGETSIZE_MAX);
-    const QRectF needed = QFontMetricsF(qFont(style_.font, *this)).boundingRect(room, Qt::TextWordWrap, text());
+    const QRectF needed =
+        QFontMetricsF(qFont(style_.font, *this)).boundingRect(room, Qt::TextWordWrap, withoutWidow(text()));
     return qCeil(needed.height()) + margins.top() + margins.bottom();
 }
 
@@ -53,7 +66,7 @@ void Label::paintEvent(QPaintEvent*) {
 
     const QRect room = contentsRect();
     if (style_.wraps) {
-        painter.drawText(room, static_cast<int>(style_.alignment | Qt::TextWordWrap), text());
+        painter.drawText(room, static_cast<int>(style_.alignment | Qt::TextWordWrap), withoutWidow(text()));
         return;
     }
     const QFontMetricsF metrics(painter.font());

@@ -1,5 +1,7 @@
 #include "Platform/Views/Menu.h"
 
+#include "Platform/Views/Accessibility.h"
+#include "Platform/Views/ControlStyle.h"
 #include "Platform/Views/Strings.h"
 
 #include <QMenu>
@@ -8,6 +10,8 @@ namespace zq {
 
 QMenu& transientMenu(QWidget& owner) {
     auto* menu = new QMenu(&owner);
+    applyControlStyle(*menu);
+    exposePopups(owner);
     QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     return *menu;
 }

@@ -48,6 +48,7 @@ Popover::Popover(QWidget& anchor, QWidget* content, PopoverOptions options)
     accessibilityLabel(*this, options_.title);
     setLayout(vStackLayout({content}, {.padding = 1}));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    exposePopups(anchor);
     anchor.installEventFilter(this);
 }
 
@@ -95,8 +96,7 @@ void Popover::paintEvent(QPaintEvent*) {
 void paintPopoverBackground(QWidget& popover) {
     QPainter painter(&popover);
     painter.fillRect(popover.rect(), qColor(environment(popover, popoverBackground)));
-    painter.setPen(qColor(Color::tertiary()));
-    painter.drawRect(popover.rect().adjusted(0, 0, -1, -1));
+    strokeRoundedRect(painter, popover.rect(), 0.5, Color::tertiary());
 }
 
 QPointer<Popover> presentPopover(QWidget& anchor, QWidget* content, PopoverOptions options) {

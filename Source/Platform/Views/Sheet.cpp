@@ -1,5 +1,7 @@
 #include "Platform/Views/Sheet.h"
 
+#include "Platform/Views/ControlStyle.h"
+
 #include <QLayout>
 #include <QPushButton>
 
@@ -31,6 +33,7 @@ void Sheet::reject() {
 
 QPushButton* Sheet::makeButton(const std::string& title, std::function<void()> action) {
     auto* button = new QPushButton(withoutMnemonics(title));
+    applyControlStyle(*button);
     // Return belongs to the default button wherever the focus is.
     button->setAutoDefault(false);
     // Queued, because the action calls the host, which may destroy the sheet and the button with it.

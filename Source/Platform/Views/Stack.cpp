@@ -1,9 +1,11 @@
 #include "Platform/Views/Stack.h"
 
+#include "Platform/Views/ControlStyle.h"
 #include "Platform/Views/Theme.h"
 
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace zq {
 
@@ -90,6 +92,7 @@ QScrollArea* scrollView(QWidget* content) {
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    applyControlStyle(*area->verticalScrollBar());
     area->setWidgetResizable(true);
     area->setWidget(content);
     area->viewport()->setAutoFillBackground(false);

@@ -6,6 +6,7 @@
 #include "Platform/Bundle.h"
 #include "Platform/Text.h"
 #include "Platform/Views/Glyph.h"
+#include "Platform/Views/Menu.h"
 #include "Platform/Views/MenuEntry.h"
 #include "PropertyViews/Clock/ClockSegmentTextView.h"
 
@@ -130,8 +131,7 @@ void ClockSegmentsView::fadeDividers() {
 }
 
 void ClockSegmentsView::contextMenuEvent(QContextMenuEvent* event) {
-    auto* menu = new QMenu(this);
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    QMenu* menu = &transientMenu(*this);
     const bool isLength = viewController_.isLengthValue;
     QAction* copy = addMenuEntry(
         *menu, withoutMnemonics(Bundle::main().localizedString("Copy")),

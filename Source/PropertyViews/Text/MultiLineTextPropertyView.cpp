@@ -3,11 +3,13 @@
 #include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/ParameterViewModel.h"
 #include "Platform/Views/Accessibility.h"
+#include "Platform/Views/ControlStyle.h"
 #include "Platform/Views/Theme.h"
 #include "PropertyViews/Text/TextFieldStyle.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace zq {
 
@@ -20,6 +22,7 @@ MultiLineTextPropertyView::MultiLineTextPropertyView(std::shared_ptr<ParameterVi
     setFrameShape(QFrame::NoFrame);
     setViewportMargins(0, 6, 0, 6);
     document()->setDocumentMargin(7);
+    applyControlStyle(*verticalScrollBar());
     setTabChangesFocus(true);
     zq::accessibilityLabel(*this, accessibilityLabel);
     zqAccessibilityIdentifier(*this, accessibilityIdentifier);

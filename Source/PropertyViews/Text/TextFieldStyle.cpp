@@ -19,7 +19,7 @@ void applyTextFieldStyle(QWidget& editor) {
     palette.setColor(QPalette::Base, Qt::transparent);
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::Disabled, QPalette::Text, secondary);
-    palette.setColor(QPalette::PlaceholderText, qColor(Color::tertiary()));
+    palette.setColor(QPalette::PlaceholderText, qColor(Color::tertiaryText()));
     editor.setPalette(palette);
 }
 

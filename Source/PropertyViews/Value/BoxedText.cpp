@@ -56,7 +56,7 @@ bool BoxedText::set(BoxedTextContent content) {
     return true;
 }
 
-const std::string& BoxedText::accessibilityValue() const {
+std::string BoxedText::accessibilityValue() const {
     return content_.showsMixedValue ? MixedValueView::accessibilityText() : content_.accessibilityValue;
 }
 

@@ -59,7 +59,7 @@ public:
 
     const BoxedTextContent& content() const { return content_; }
     /// "multiple values" while the mark is shown.
-    const std::string& accessibilityValue() const;
+    std::string accessibilityValue() const;
     /// Top leading, top trailing, bottom leading, bottom trailing.
     const std::array<int, 4>& cornerRadii() const { return cornerRadii_; }
     QSize size() const { return size_; }

@@ -5,6 +5,7 @@
 #include "ParameterHandling/Views/ParameterEnvironment.h"
 #include "ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
 #include "Platform/Bundle.h"
+#include "Platform/Views/ControlPlatter.h"
 #include "Platform/Views/Stack.h"
 #include "PropertyViews/Value/BoxedTextView.h"
 #include "PropertyViews/Value/DragAndTapOverlay.h"
@@ -55,7 +56,7 @@ public:
 private:
     void refresh() override {
         if (text_.set(localized("/", "Separator in TimeSignaturePropertyView."),
-                      qFont(environment(*this, parameterFont), *this), qColor(Color::tertiary()))) {
+                      qFont(environment(*this, parameterFont), *this), qColor(Color::tertiaryText()))) {
             updateGeometry();
             update();
         }
@@ -95,7 +96,8 @@ private:
     void paintEvent(QPaintEvent*) override {
         const QRect content = rect().adjusted(boxInset, 0, -boxInset, 0);
         QPainter painter(this);
-        fillRoundedRect(painter, rect(), boxCornerRadius, Color::hostNamed("ButtonPlatter"));
+        if (isEnabled())
+            fillRoundedRect(painter, rect(), boxCornerRadius, environment(*this, controlPlatter));
         paintLabel(painter, content.adjusted(0, 0, -MenuChevron::advance(*this), 0));
         MenuChevron::draw(painter, *this, content);
         drawFocusRing(painter, *this, rect(), boxCornerRadius);

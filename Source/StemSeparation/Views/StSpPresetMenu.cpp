@@ -3,6 +3,7 @@
 #include "Controls/QuickHelpAccess.h"
 #include "Platform/Numeric.h"
 #include "Platform/Views/Accessibility.h"
+#include "Platform/Views/ControlStyle.h"
 #include "Platform/Views/Environment.h"
 
 #include <QWheelEvent>
@@ -36,6 +37,7 @@ StSpPresetMenu::StSpPresetMenu(std::shared_ptr<StSpPresets> presets, std::shared
         addEntry(preset.title, identifiers ? identifiers->accessibility : "",
                  identifiers ? identifiers->quickHelp : "");
     }
+    applyControlStyle(*this);
     setFocusPolicy(Qt::StrongFocus);
     accessibilityLabel(*this, texts_->preset());
     zqAccessibilityIdentifier(*this, "preset", false, IdentifierScope::container);

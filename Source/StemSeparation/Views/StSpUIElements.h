@@ -20,7 +20,7 @@ inline constexpr int moreButtonFontSize = 16;
 inline constexpr double largestTextScale = 1.4;
 
 inline const Color labelColor = Color::primary();
-inline const Color descriptionColor = Color::named("TertiaryTextColor");
+inline const Color descriptionColor = Color::tertiaryText();
 inline const Font descriptionFont = Font::subheadline();
 
 inline Color titleColor(bool isEnabled) {

@@ -17,6 +17,7 @@ class MIDILearnJourney : public testing::Test {
 protected:
     explicit MIDILearnJourney(std::string_view scene = "midi-learn") : window_(example::openScene(scene)) { wait(); }
 
+    example::HostWindow& host() const { return *window_; }
     example::MIDILearnWindow& window() const { return static_cast<example::MIDILearnWindow&>(*window_); }
     PanelWindow& panel() const { return window().panel(); }
 

@@ -1,6 +1,7 @@
 #include "Inspectors/Framework/Views/CollapsibleSectionsList.h"
 
 #include "Inspectors/Framework/Views/CollapsibleSection.h"
+#include "Platform/Views/ControlStyle.h"
 #include "PropertyViews/Form.h"
 #include "PropertyViews/Modifiers.h"
 
@@ -29,7 +30,9 @@ CollapsibleSectionsList::CollapsibleSectionsList(std::shared_ptr<CollapsibleSect
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
-    setWidget(form(content, {.spacing = 2, .padding = {7, 2, 7, 10}}));
+    constexpr int margin = 7;
+    placeScrollBarInMargin(*this, margin);
+    setWidget(form(content, {.spacing = 2, .padding = {margin, 2, 0, 10}}));
     inspectorListBackground(this);
     zqAccessibilityIdentifier(*this, accessibilityIdentifier);
     observe(*scrollViewModel_);

@@ -20,7 +20,7 @@ public:
 
 private:
     void refreshControl() override {
-        if (text_.set(localized("Unavailable"), rowFont(), qColor(Color::tertiary())))
+        if (text_.set(localized("Unavailable"), rowFont(), qColor(Color::tertiaryText())))
             updateControl();
     }
     QSize controlSize() const override { return text_.size(); }

@@ -2,40 +2,12 @@
 
 #include "ParameterHandling/Views/ParameterEnvironment.h"
 #include "Platform/Views/ControlPlatter.h"
+#include "Platform/Views/ControlStyle.h"
 #include "PropertyViews/Form.h"
 
-#include <QPainter>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 namespace zq {
-
-namespace {
-
-/// Draws its thumb alone, and nothing while there is nothing to scroll.
-class MarginScrollBar final : public QScrollBar {
-public:
-    MarginScrollBar() { setAttribute(Qt::WA_OpaquePaintEvent, false); }
-
-    QSize sizeHint() const override { return {midiLearnPanelMargin, QScrollBar::sizeHint().height()}; }
-
-private:
-    void paintEvent(QPaintEvent*) override {
-        if (minimum() == maximum() || !isEnabled())
-            return;
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
-        constexpr double thickness = 4;
-        QPainter painter(this);
-        fillRoundedRect(painter, QRectF((width() - thickness) / 2, thumb.y(), thickness, thumb.height()), thickness / 2,
-                        underMouse() || isSliderDown() ? Color::secondary() : Color::tertiary().opacity(0.7));
-    }
-};
-
-} // namespace
 
 QScrollArea* MIDILearnAssignmentEditingViewModifier::operator()(QWidget* content) const {
     setEnvironment(*content, parameterFont, Font::body());
@@ -63,8 +35,7 @@ QWidget* midiLearnAssignmentEditSectionStyle(QWidget* section) {
 
 QScrollArea* midiLearnScrollView(QWidget* content) {
     QScrollArea* area = scrollView(vStack({content}, {.padding = {midiLearnPanelMargin, 0, 0, 0}}));
-    area->setVerticalScrollBar(new MarginScrollBar);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    placeScrollBarInMargin(*area, midiLearnPanelMargin);
     area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     return area;
 }
