@@ -147,8 +147,11 @@ std::optional<Harmony> Harmony::parse(std::string_view name) {
     takeType(text, harmony);
     while (takeOption(text, harmony)) {
     }
-    if (take(text, "/") && !(harmony.bass = takeNote(text)))
-        return std::nullopt;
+    if (take(text, "/")) {
+        harmony.bass = takeNote(text);
+        if (!harmony.bass)
+            return std::nullopt;
+    }
     if (harmony.bass == root)
         harmony.bass.reset();
     return text.empty() ? std::optional(harmony) : std::nullopt;

@@ -168,7 +168,7 @@ void Scrubber::paintEvent(QPaintEvent*) {
 void Scrubber::mousePressEvent(QMouseEvent* event) {
     // The gesture has taken every press between the steppers.
     if (event->button() == Qt::LeftButton)
-        holdStepper(event->position().x() < width() / 2 ? -1 : 1, firstRepeat);
+        holdStepper(event->position().x() < width() / 2.0 ? -1 : 1, firstRepeat);
     else
         event->ignore();
 }

@@ -89,7 +89,9 @@ QSize SegmentedControl::sizeHint() const {
     QSize widest(0, 0);
     for (const Segment* segment : segments_)
         widest = widest.expandedTo(segment->line.size());
-    return {saturate<int>((widest.width() + 2 * titlePadding) * std::ssize(segments_) + 2 * inset),
+    const Int segmentWidth = widest.width() + 2 * titlePadding;
+    const int margins = 2 * inset;
+    return {saturate<int>(segmentWidth * std::ssize(segments_) + margins),
             std::max(scaled(24, *this), widest.height() + 4 * inset)};
 }
 

@@ -69,7 +69,7 @@ const T& expect(const Json::Value& value, const std::string& description) {
 
 Json Json::parse(std::string_view text) {
     QJsonParseError error;
-    const auto document = QJsonDocument::fromJson(QByteArray(text.data(), std::ssize(text)), &error);
+    const auto document = QJsonDocument::fromJson(QByteArrayView(text).toByteArray(), &error);
     if (document.isNull())
         throw DecodingError("Not valid JSON: " + error.errorString().toStdString() + ".");
     return document.isArray() ? fromQt(document.array()) : fromQt(document.object());

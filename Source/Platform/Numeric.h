@@ -31,7 +31,7 @@ template <Arithmetic To, Arithmetic From>
 constexpr To saturate(From value) {
     using Limits = std::numeric_limits<To>;
     if constexpr (std::is_floating_point_v<From>) {
-        if (value != value)
+        if (value != value) // NOLINT(misc-redundant-expression): std::isnan is not constexpr
             return std::is_floating_point_v<To> ? Limits::quiet_NaN() : To();
         if (value <= Limits::lowest())
             return Limits::lowest();

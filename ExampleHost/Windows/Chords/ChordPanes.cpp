@@ -4,6 +4,8 @@
 #include "PropertyViews/Builder/ParameterRows.h"
 #include "PropertyViews/Form.h"
 
+#include <QScrollArea>
+
 namespace zq::example {
 
 namespace {

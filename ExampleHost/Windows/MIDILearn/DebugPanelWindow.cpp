@@ -8,6 +8,7 @@
 #include "Platform/Views/Label.h"
 #include "Platform/Views/Stack.h"
 
+#include <QPointer>
 #include <QScreen>
 
 namespace zq::example {

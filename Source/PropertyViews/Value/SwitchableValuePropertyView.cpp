@@ -22,8 +22,9 @@ private:
         // The text moves aside only for the focus ring.
         const int indent = hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange) ? boxInset : 0;
         const int chevron = MenuChevron::advance(*this);
-        const QRect content(indent, 0, std::min(MenuLabelView::sizeHint().width() + chevron, width() - indent),
-                            height());
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the text alone, without the menu's padding and minimum width
+        const int textWidth = MenuLabelView::sizeHint().width();
+        const QRect content(indent, 0, std::min(textWidth + chevron, width() - indent), height());
         QPainter painter(this);
         paintLabel(painter, content.adjusted(0, 0, -chevron, 0));
         MenuChevron::draw(painter, *this, content);
