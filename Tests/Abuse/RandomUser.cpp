@@ -305,6 +305,9 @@ QWindow& RandomUser::keyWindow() {
         (QApplication::activeModalWidget() ? QApplication::activeModalWidget() : mainWindow_.data())->activateWindow();
         settle();
     }
+    // Qt leaves the focus alone when a window is activated under a popup, which a window manager would not allow.
+    if (const QWidget* active = QApplication::activeWindow(); active && active->focusWidget())
+        active->focusWidget()->setFocus();
     return QGuiApplication::focusWindow() ? *QGuiApplication::focusWindow() : *mainWindow_->windowHandle();
 }
 

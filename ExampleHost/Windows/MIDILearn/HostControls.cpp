@@ -1,5 +1,6 @@
 #include "ExampleHost/Windows/MIDILearn/HostControls.h"
 
+#include "Controls/Gestures/EditGuard.h"
 #include "Platform/Views/Stack.h"
 #include "Platform/Views/Strings.h"
 
@@ -10,16 +11,14 @@ void identify(QWidget& widget, const std::string& identifier, const std::string&
     widget.setAccessibleName(qString(name));
 }
 
-void groupDragsForUndo(QAbstractSlider& slider, std::shared_ptr<UndoHistory> history) {
-    // It lives as long as the connections, so a slider that goes in mid-drag closes its group.
-    struct Drag {
-        std::shared_ptr<UndoHistory> history;
-        std::optional<UndoGroup> group;
-    };
-    const auto drag = std::make_shared<Drag>();
-    drag->history = std::move(history);
-    QObject::connect(&slider, &QAbstractSlider::sliderPressed, [drag] { drag->group.emplace(*drag->history); });
-    QObject::connect(&slider, &QAbstractSlider::sliderReleased, [drag] { drag->group.reset(); });
+void groupDragsForUndo(QAbstractSlider& slider, const std::shared_ptr<UndoHistory>& history) {
+    // A slider that is hidden or destroyed in mid-drag is never released. The guard lives as long as the connections.
+    const auto drag = std::make_shared<EditGuard>(slider, [history] { history->close(); });
+    QObject::connect(&slider, &QAbstractSlider::sliderPressed, [drag, history] {
+        if (!drag->isOpen() && drag->begin())
+            history->open();
+    });
+    QObject::connect(&slider, &QAbstractSlider::sliderReleased, [drag] { drag->end(); });
 }
 
 QWidget* titledPlate(QWidget* heading, QWidget* content) {

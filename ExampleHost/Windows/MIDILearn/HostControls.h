@@ -14,7 +14,7 @@ namespace zq::example {
 void identify(QWidget& widget, const std::string& identifier, const std::string& name);
 
 /// Makes one undo step of whatever a drag of `slider` changes.
-void groupDragsForUndo(QAbstractSlider& slider, std::shared_ptr<UndoHistory> history);
+void groupDragsForUndo(QAbstractSlider& slider, const std::shared_ptr<UndoHistory>& history);
 
 /// `content` on a plate, under a heading.
 QWidget* titledPlate(QWidget* heading, QWidget* content);

@@ -60,7 +60,8 @@ void MultiLineTextPropertyView::showEvent(QShowEvent* event) {
 
 void MultiLineTextPropertyView::focusOutEvent(QFocusEvent* event) {
     View::focusOutEvent(event);
-    if (const QWidget* popup = QApplication::activePopupWidget(); popup && isAncestorOf(popup->parentWidget()))
+    const QWidget* popup = QApplication::activePopupWidget();
+    if (event->reason() == Qt::PopupFocusReason && popup && isAncestorOf(popup->parentWidget()))
         return;
     const bool isTyped = std::exchange(isTyped_, false) && text_ == parameter_->stringValue();
     // The placeholder of a mixed selection is nobody's text.

@@ -48,6 +48,17 @@ TEST_F(TextRow, TypingAfterEscapeArmsTheCommitAgain) {
     EXPECT_EQ(requests->taken(), Log{"text 1 X -1"});
 }
 
+TEST_F(TextRow, ItsMenuKeepsTheEditGoingUnlessTheFocusMovesOnBehindIt) {
+    QLineEdit& field = showField();
+    click(field);
+    type("X");
+    rightClick(field);
+    EXPECT_EQ(requests->taken(), Log{});
+    elsewhere->setFocus();
+    openPopup().close();
+    EXPECT_EQ(requests->taken(), Log{"text 1 X -1"});
+}
+
 TEST_F(TextRow, TypingNeverReachesTheNextSelection) {
     QLineEdit& field = showField();
     click(field);
