@@ -223,6 +223,8 @@ void RandomUser::switchApplication() {
     release();
     for (const Qt::ApplicationState state : {Qt::ApplicationInactive, Qt::ApplicationActive}) {
         Q_EMIT qGuiApp->applicationStateChanged(state);
+        // A panel that has stepped off the screen would otherwise keep the keyboard, unknown to its widgets.
+        mainWindow_->activateWindow();
         settle();
     }
 }
@@ -279,7 +281,7 @@ void RandomUser::pointAtSomething(const std::string& purpose) {
 void RandomUser::pressButton(Qt::MouseButton button) {
     // There is no window manager to do this.
     if (pointedWindow_ && pointedWindow_->type() != Qt::Popup && !QApplication::activePopupWidget() &&
-        !pointedWindow_->isActive()) {
+        pointedWindow_ != QGuiApplication::focusWindow()) {
         pointedWindow_->requestActivate();
         settle();
     }
@@ -305,9 +307,6 @@ QWindow& RandomUser::keyWindow() {
         (QApplication::activeModalWidget() ? QApplication::activeModalWidget() : mainWindow_.data())->activateWindow();
         settle();
     }
-    // Qt leaves the focus alone when a window is activated under a popup, which a window manager would not allow.
-    if (const QWidget* active = QApplication::activeWindow(); active && active->focusWidget())
-        active->focusWidget()->setFocus();
     return QGuiApplication::focusWindow() ? *QGuiApplication::focusWindow() : *mainWindow_->windowHandle();
 }
 

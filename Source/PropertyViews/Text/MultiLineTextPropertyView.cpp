@@ -60,8 +60,7 @@ void MultiLineTextPropertyView::showEvent(QShowEvent* event) {
 
 void MultiLineTextPropertyView::focusOutEvent(QFocusEvent* event) {
     View::focusOutEvent(event);
-    const QWidget* popup = QApplication::activePopupWidget();
-    if (event->reason() == Qt::PopupFocusReason && popup && isAncestorOf(popup->parentWidget()))
+    if (const QWidget* popup = popupBorrowingFocus(*event); popup && isAncestorOf(popup->parentWidget()))
         return;
     const bool isTyped = std::exchange(isTyped_, false) && text_ == parameter_->stringValue();
     // The placeholder of a mixed selection is nobody's text.

@@ -29,4 +29,9 @@ void paintTextFieldPlate(QPainter& painter, const QRect& rect, bool isEditing) {
                       isEditing ? 2 : 1);
 }
 
+const QWidget* popupBorrowingFocus(const QFocusEvent& focusOut) {
+    const QWidget* popup = QApplication::activePopupWidget();
+    return focusOut.reason() == Qt::PopupFocusReason || QApplication::focusWidget() == popup ? popup : nullptr;
+}
+
 } // namespace zq

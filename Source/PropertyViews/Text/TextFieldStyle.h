@@ -1,5 +1,6 @@
 #pragma once
 
+class QFocusEvent;
 class QPainter;
 class QRect;
 class QWidget;
@@ -12,5 +13,8 @@ namespace zq {
 void applyTextFieldStyle(QWidget& editor);
 
 void paintTextFieldPlate(QPainter& painter, const QRect& rect, bool isEditing);
+
+/// The menu or popover that has only borrowed the focus, or null when the focus has moved on for good.
+const QWidget* popupBorrowingFocus(const QFocusEvent& focusOut);
 
 } // namespace zq

@@ -210,9 +210,8 @@ void WrappedTextPropertyView::focusInEvent(QFocusEvent* event) {
 
 void WrappedTextPropertyView::focusOutEvent(QFocusEvent* event) {
     View::focusOutEvent(event);
-    const QWidget* popup = QApplication::activePopupWidget();
-    const bool isBehindMenu = event->reason() == Qt::PopupFocusReason && popup &&
-                              (popup->parentWidget() == this || options_.keepsEditingOnClicks);
+    const QWidget* popup = popupBorrowingFocus(*event);
+    const bool isBehindMenu = popup && (popup->parentWidget() == this || options_.keepsEditingOnClicks);
     if (isBehindMenu || !std::exchange(isEditing_, false))
         return;
     qApp->removeEventFilter(this);
