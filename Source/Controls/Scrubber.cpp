@@ -122,8 +122,15 @@ bool Scrubber::event(QEvent* event) {
     case QEvent::Hide:
     case QEvent::FocusOut:
     case QEvent::UngrabMouse:
+        releaseStepper();
+        break;
     case QEvent::MouseButtonRelease:
         releaseStepper();
+        // Clicks share one edit until the focus leaves, which it never does where the click did not bring it.
+        if (!hasFocus() && stepperEdit_.isOpen()) {
+            stepperEdit_.end();
+            return true;
+        }
         break;
     default:
         break;
