@@ -20,7 +20,8 @@ std::unique_ptr<HostWindow> open() {
     // Left to the window manager, its place would be unknown when the steps put a popover or sheet beside it.
     const QRect screen = window->screen()->availableGeometry();
     const QSize margin = (screen.size() - window->size()).expandedTo({0, 0}) / 2;
-    window->setGeometry({screen.topLeft() + QPoint(margin.width(), margin.height()), window->size()});
+    if (!window->testAttribute(Qt::WA_Moved))
+        window->setGeometry({screen.topLeft() + QPoint(margin.width(), margin.height()), window->size()});
     window->show();
     window->activateWindow();
     (std::invoke(steps, *window), ...);
