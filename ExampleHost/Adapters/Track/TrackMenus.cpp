@@ -85,17 +85,19 @@ Entries midiMenuEntries(TTrackParamID id, const MidiDevices& devices) {
 
 std::shared_ptr<const ZQCommonMenuItemProtocol>
 InternalMidiMenus::commonMenuWithActionHandler(std::function<void(MidiToHostConnection)> handler) const {
-    const auto leaf = [&](const std::string& name, MidiToHostConnection connection) {
-        return CommonMenuItem::leaf(name, std::bind_front(handler, connection), shortNameForConnection(connection));
+    // The row speaks the short name until its menu is built and the title afterwards, so the two are the same.
+    const auto leaf = [&](MidiToHostConnection connection) {
+        const std::string name = shortNameForConnection(connection);
+        return CommonMenuItem::leaf(name, std::bind_front(handler, connection), name);
     };
     const std::vector<ObjectID>& selected = document_->selection().tracks;
 
-    ZQCommonMenuItemProtocol::Items items = {leaf(noConnection, {})};
+    ZQCommonMenuItemProtocol::Items items = {leaf({})};
     for (std::int8_t tap = 0; const std::string& tapName : taps) {
         ZQCommonMenuItemProtocol::Items sources;
         for (const Track& track : document_->song().tracks) {
             if (playsMidi(track.type) && std::count(selected.begin(), selected.end(), track.id) == 0)
-                sources.push_back(leaf(track.name, {saturate<std::int32_t>(track.id), tap}));
+                sources.push_back(leaf({saturate<std::int32_t>(track.id), tap}));
         }
         items.push_back(CommonMenuItem::menu(tapName, std::move(sources)));
         ++tap;

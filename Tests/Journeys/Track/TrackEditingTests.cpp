@@ -43,7 +43,7 @@ TEST_F(TrackEditing, InternalMidiInListsEveryConnection) {
     select("Piano");
     click(row("internalMidiIn"));
     EXPECT_EQ(menuTitles(static_cast<QMenu&>(openPopup())), (Names{"Off", "Instrument Input", "Instrument Output"}));
-    pickFromMenu({"Instrument Output", "Drums"});
+    pickFromMenu({"Instrument Output", "Drums (Out)"});
     EXPECT_EQ(valueOf("internalMidiIn"), "Drums (Out)");
 
     pick("midiToHostRecordingMode", {"Both Sources"});
