@@ -44,9 +44,14 @@ TEST(CellParameterSets, AudioWinsInTheDefaults) {
 struct Clip : VantriClipPropertiesNullObject {
     std::set<Int> mixed;
     std::set<Int> disabled;
+    std::function<void()> whileMuting = [] {};
 
     bool mixedStateForParamID(VantriClipParamID id) const override { return mixed.contains(rawValue(id)); }
     bool disabledStateForParamID(VantriClipParamID id) const override { return disabled.contains(rawValue(id)); }
+    void setMuted(bool muted) override {
+        whileMuting();
+        VantriClipPropertiesNullObject::setMuted(muted);
+    }
 };
 
 struct Steps : VantriClipRelativePropertiesNullObject {
@@ -93,6 +98,20 @@ TEST_F(CellInteractor, ReadsTheHostOnlyAfterAMessage) {
 
     interactor->displayPreferencesDidChange();
     EXPECT_TRUE(interactor->needsUpdate());
+}
+
+// A host that reports a change from inside a write must not be read until the write is done.
+TEST_F(CellInteractor, AnUpdateDuringAnEditWaitsForItsEnd) {
+    select({midi});
+    clip->whileMuting = [&] {
+        clip->setCellTypes({audio});
+        center.post(VantriMultiClipManagerDidUpdateNotification);
+        interactor->update();
+        EXPECT_FALSE(interactor->hasAudioCell());
+        EXPECT_TRUE(interactor->needsUpdate());
+    };
+    cell.set(mute, true);
+    EXPECT_TRUE(cell[hasAudioCell].boolValue() && clip->muted());
 }
 
 TEST_F(CellInteractor, StopsObservingWhenItIsGone) {
