@@ -117,7 +117,7 @@ TEST_F(Gallery, AMixedMenuOpensAndItsPicksAndActionsReachTheHost) {
 }
 
 TEST_F(Gallery, EveryMixedValueIsSpokenAlike) {
-    for (const char* name : {"name", "numerator", "denominator", "rangeLow", "rangeHigh"}) {
+    for (const char* name : {"name", "numerator", "denominator", "rangeLow", "rangeHigh", "decay"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(accessibleValue(control(name, "Mixed")), "multiple values");
     }
