@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QScreen>
 #include <QTimer>
 
 #include <iostream>
@@ -34,6 +35,14 @@ void applyLook(Appearance appearance, int fontSize) {
     QFont font("Roboto");
     font.setPixelSize(fontSize);
     QApplication::setFont(font);
+}
+
+/// A window sized for large text can be wider than the screen, which would hide its far side. The rest of the screen
+/// is left to the window's frame.
+void fitOnScreen(QWidget& window) {
+    const QSize room = window.screen()->availableGeometry().size() * 9 / 10;
+    if (window.width() > room.width() || window.height() > room.height())
+        window.resize(window.size().boundedTo(room));
 }
 
 QWidget& topmostWindow(QWidget& mainWindow) {
@@ -83,6 +92,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("example-host");
     applyLook(parser.value(theme) == "dark" ? Appearance::dark : Appearance::light, pixels);
     const auto window = openScene(name);
+    fitOnScreen(*window);
 
     if (parser.isSet(screenshot)) {
         // Long enough for an opening animation to end.

@@ -1,27 +1,21 @@
 #include "ParameterHandling/Views/MixedValueView.h"
 
-#include "Platform/Bundle.h"
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/Theme.h"
+#include "Platform/Views/MixedValueMark.h"
 
 #include <QPainter>
-#include <QStyle>
 
 namespace zq {
 
 std::string MixedValueView::accessibilityText() {
-    return localized("multiple values", "Label for the asterisk indicating a mixed value selection");
+    return mixedValueMark::accessibilityText();
 }
 
 int MixedValueView::side(const QWidget& widget) {
-    return scaled(Font::caption2().size, widget);
+    return mixedValueMark::side(widget);
 }
 
 void MixedValueView::draw(QPainter& painter, const QWidget& widget, const QRect& rect, Qt::Alignment alignment) {
-    const int length = side(widget);
-    const Qt::Alignment placement = (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-    drawGlyph(painter, "asterisk", QStyle::alignedRect(Qt::LeftToRight, placement, {length, length}, rect),
-              Color::secondary());
+    mixedValueMark::draw(painter, widget, rect, alignment);
 }
 
 QSize MixedValueView::sizeHint() const {

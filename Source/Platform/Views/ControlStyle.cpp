@@ -213,6 +213,13 @@ public:
             QStyleOptionButton label = *qstyleoption_cast<const QStyleOptionButton*>(option);
             label.palette.setColor(QPalette::ButtonText, qColor(Color::onAccent()));
             QProxyStyle::drawControl(element, &label, painter, widget);
+        } else if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+                   element == CE_ComboBoxLabel && box && widget) {
+            // A menu that has been given less room than its longest entry ends its text in an ellipsis.
+            QStyleOptionComboBox label = *box;
+            const QRect field = subControlRect(CC_ComboBox, box, SC_ComboBoxEditField, widget);
+            label.currentText = box->fontMetrics.elidedText(box->currentText, Qt::ElideRight, field.width() - 2);
+            QProxyStyle::drawControl(element, &label, painter, widget);
         } else if (element != CE_MenuEmptyArea) {
             QProxyStyle::drawControl(element, option, painter, widget);
         }

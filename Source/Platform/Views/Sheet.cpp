@@ -1,6 +1,7 @@
 #include "Platform/Views/Sheet.h"
 
 #include "Platform/Views/ControlStyle.h"
+#include "Platform/Views/Theme.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -13,6 +14,9 @@ Sheet::Sheet(const std::string& title, QSize size) : size_(size) {
 
 void Sheet::present(std::unique_ptr<Sheet> sheet, QWidget& owner) {
     sheet->setParent(&owner, Qt::Sheet);
+    // Buttons, menus and fields take their text from the sheet, and so stay within the growth that it allows its
+    // labels.
+    sheet->setFont(qFont(Font::body(), *sheet));
     sheet->ensurePolished();
     sheet->fitContent();
     restoreFocusOrder(*sheet);

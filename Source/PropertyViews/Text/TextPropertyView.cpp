@@ -1,6 +1,8 @@
 #include "PropertyViews/Text/TextPropertyView.h"
 
 #include "ParameterHandling/ParameterViewModel.h"
+#include "ParameterHandling/Views/MixedValueView.h"
+#include "Platform/Text.h"
 #include "PropertyViews/Text/WrappedTextPropertyView.h"
 
 namespace zq {
@@ -22,7 +24,10 @@ QLineEdit& TextPropertyView::field() const {
 }
 
 std::string TextPropertyView::accessibleValue() const {
-    return field().hasFocus() ? textViewModel_->text() : parameter()->accessibilityValue();
+    if (field().hasFocus())
+        return textViewModel_->text();
+    const bool isMixed = parameter()->hasMixedValue() && parameter()->stringValue() == mixedSelectionPlaceholder;
+    return isMixed ? MixedValueView::accessibilityText() : parameter()->accessibilityValue();
 }
 
 void TextPropertyView::refreshControl() {

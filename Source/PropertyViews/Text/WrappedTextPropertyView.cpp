@@ -2,6 +2,8 @@
 
 #include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/ParameterViewModel.h"
+#include "ParameterHandling/Views/MixedValueView.h"
+#include "Platform/Text.h"
 #include "Platform/Views/Theme.h"
 #include "PropertyViews/Text/TextFieldStyle.h"
 
@@ -71,7 +73,8 @@ void WrappedTextPropertyView::refresh() {
     if (!catchUpWithParameter() && text() != qString(options_.textViewModel->text()))
         replaceText(options_.textViewModel->text());
     const std::string spoken = parameter_->accessibilityValue();
-    accessibilityHint(*this, spoken == parameterText_ ? std::string() : spoken);
+    const bool isMixed = parameter_->hasMixedValue() && parameterText_ == mixedSelectionPlaceholder;
+    accessibilityHint(*this, isMixed ? MixedValueView::accessibilityText() : spoken == parameterText_ ? "" : spoken);
     // A field that is not in its window yet would lose the focus on its way there.
     if (wantsFocus_ && isVisible()) {
         wantsFocus_ = false;
@@ -233,12 +236,22 @@ QSize WrappedTextPropertyView::minimumSizeHint() const {
     return {scaled(60, *this), sizeHint().height()};
 }
 
+// The placeholder of a mixed selection is shown as the mark until the user starts editing it.
+bool WrappedTextPropertyView::showsMixedValue() const {
+    return !isEditing_ && parameter_->hasMixedValue() && text() == qString(mixedSelectionPlaceholder);
+}
+
 void WrappedTextPropertyView::paintEvent(QPaintEvent* event) {
-    if (isEditing_ || options_.hasBorder || (underMouse() && isEnabled())) {
-        QPainter painter(this);
+    QPainter painter(this);
+    if (isEditing_ || options_.hasBorder || (underMouse() && isEnabled()))
         paintTextFieldPlate(painter, rect(), isEditing_);
+    if (!showsMixedValue()) {
+        painter.end();
+        return View::paintEvent(event);
     }
-    View::paintEvent(event);
+    // Where the line edit would have put the text: inside its margins, and two pixels more.
+    const QRect room = contentsRect().marginsRemoved(textMargins()).adjusted(2, 0, -2, 0);
+    MixedValueView::draw(painter, *this, room, alignment());
 }
 
 } // namespace zq

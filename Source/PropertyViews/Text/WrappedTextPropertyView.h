@@ -30,6 +30,7 @@ private:
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
+    bool showsMixedValue() const;
     bool handleKey(const QKeyEvent& event);
     void replaceText(const std::string& text);
     void selectAllText();

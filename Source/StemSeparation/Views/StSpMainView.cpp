@@ -40,6 +40,8 @@ QWidget* StSpMainView::makeForm(const std::shared_ptr<StSpPresets>& presets) {
     // Qt speaks a combo box by its entry and finds its name through the buddy.
     auto* menuLabel = new Label(texts.preset());
     menuLabel->setBuddy(menu);
+    // With large text the longest preset would crowd out the label; the menu gives way instead.
+    menuLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     QWidget* presetRow = hStack({menuLabel, spacer(), menu}, {.padding = {0, 6}});
 
     std::vector<QWidget*> stemRows;

@@ -5,6 +5,7 @@
 #include "Platform/Views/Accessibility.h"
 #include "Platform/Views/ControlStyle.h"
 #include "Platform/Views/Environment.h"
+#include "Platform/Views/Theme.h"
 
 #include <QWheelEvent>
 
@@ -83,6 +84,10 @@ void StSpPresetMenu::refresh() {
         addEntry(texts_->none(), "None", "");
     }
     setCurrentIndex(count() - 1);
+}
+
+QSize StSpPresetMenu::minimumSizeHint() const {
+    return {scaled(96, *this), QComboBox::minimumSizeHint().height()};
 }
 
 void StSpPresetMenu::wheelEvent(QWheelEvent* event) {

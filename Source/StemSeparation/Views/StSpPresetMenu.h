@@ -17,6 +17,9 @@ public:
     StSpPresetMenu(std::shared_ptr<StSpPresets> presets, std::shared_ptr<StSpViewController> viewController,
                    std::shared_ptr<const SourceSeparationTexts> texts);
 
+    /// Narrower than the longest preset, whose title is then cut short.
+    QSize minimumSizeHint() const override;
+
 private:
     void refresh() override;
     void wheelEvent(QWheelEvent* event) override;

@@ -164,13 +164,16 @@ TEST_P(EveryScene, OnlyTheChordPopoverOpensWithATextBeingEdited) {
 TEST_P(EveryScene, NoLabelIsCutOffAtALargeFontSize) {
     QFont large = QApplication::font();
     const Subscription restore([standard = large] { QApplication::setFont(standard); });
-    large.setPixelSize(18);
+    large.setPixelSize(24);
     QApplication::setFont(large);
     tourScene(GetParam(), [](QWidget& window, const std::string& path) {
         for (QWidget* widget : showingIn(window)) {
             if (const auto* label = dynamic_cast<Label*>(widget); label && !label->text().isEmpty()) {
                 const int needed = std::max(label->sizeHint().height(), label->heightForWidth(label->width()));
                 EXPECT_GE(label->height(), needed) << path << ": " << describe(*widget);
+                if (!label->labelStyle().wraps) {
+                    EXPECT_GE(label->width(), label->sizeHint().width()) << path << ": " << describe(*widget);
+                }
             }
         }
     });

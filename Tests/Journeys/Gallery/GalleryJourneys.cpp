@@ -1,3 +1,4 @@
+#include "Controls/Scrubber.h"
 #include "ExampleHost/Scenes.h"
 #include "Support/Widgets.h"
 
@@ -113,6 +114,20 @@ TEST_F(Gallery, AMixedMenuOpensAndItsPicksAndActionsReachTheHost) {
     click(menu);
     pickFromMenu({"Reset Quantize"});
     EXPECT_EQ(accessibleValue(menu), "Off");
+}
+
+TEST_F(Gallery, EveryMixedValueIsSpokenAlike) {
+    for (const char* name : {"name", "numerator", "denominator", "rangeLow", "rangeHigh", "decay"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(accessibleValue(control(name, "Mixed")), "multiple values");
+    }
+    EXPECT_EQ(accessibleValue(*control("probability", "Mixed").findChild<Scrubber*>()), "multiple values");
+    // A text field says what it holds itself, so there the mark is its description.
+    const auto field = [this](const std::string& column) { return control("name", column).findChild<QLineEdit*>(); };
+    EXPECT_EQ(field("Mixed")->accessibleDescription(), "multiple values");
+    EXPECT_EQ(field("Normal")->accessibleDescription(), "");
+    EXPECT_EQ(control("notes", "Mixed").accessibleDescription(), "multiple values");
+    EXPECT_EQ(control("notes", "Normal").accessibleDescription(), "");
 }
 
 TEST_F(Gallery, ThePickersSetColorAndIcon) {

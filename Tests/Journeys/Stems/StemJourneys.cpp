@@ -1,6 +1,7 @@
 #include "ExampleHost/Windows/Song/StemMenu.h"
 #include "Journeys/SongJourney.h"
 
+#include <QApplication>
 #include <QComboBox>
 
 namespace zq::test {
@@ -69,6 +70,20 @@ TEST_F(StemJourney, ASubmixOfOneStemLeavesNothingToApply) {
 
     EXPECT_FALSE(accessibleState(find(sheet(), "separateStems/submixCheckbox")).checked);
     EXPECT_FALSE(find(sheet(), "applyButton").isEnabled());
+}
+
+TEST(StemSheet, ItsButtonsAndMenuGrowNoMoreThanItsLabels) {
+    QFont large = QApplication::font();
+    const Subscription restore([standard = large] { QApplication::setFont(standard); });
+    large.setPixelSize(32);
+    QApplication::setFont(large);
+    const auto window = example::openScene("stems");
+    settle();
+    QWidget& sheet = find(*window, "separateStems");
+    const int body = qFont(Font::body(), sheet).pixelSize();
+    EXPECT_LT(body, 32);
+    EXPECT_EQ(find<QComboBox>(sheet, "preset").font().pixelSize(), body);
+    EXPECT_EQ(find(sheet, "applyButton").font().pixelSize(), body);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "MIDILearn/Panel/Recents/MIDILearnRecentItemDeviceControlView.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/Views/Label.h"
+#include "Support/Contrast.h"
 #include "Support/ManualQueue.h"
 #include "Support/Widgets.h"
 
@@ -256,23 +257,10 @@ TEST_F(PanelView, TheCloseButtonMayDestroyThePanel) {
     EXPECT_EQ(takeCalls(), Calls{"enableUpdates"});
 }
 
-/// The contrast ratio of the last colour on the ones before it, which lie on the panel's background.
+/// The contrast of the last colour on the ones before it, which lie on the panel's background.
 double contrast(std::vector<Color> layers, Appearance appearance) {
     layers.insert(layers.begin(), Color::named("MIDILearnPanelBackground"));
-    std::array<double, 3> mix{};
-    std::vector<double> luminances;
-    for (const Color& layer : layers) {
-        const QColor color = QColor::fromRgba(layer.resolve(appearance));
-        const std::array<double, 3> channels{color.redF(), color.greenF(), color.blueF()};
-        double luminance = 0.05;
-        for (std::size_t index = 0; const double weight : {0.2126, 0.7152, 0.0722}) {
-            mix[index] = std::lerp(mix[index], channels[index], double{color.alphaF()});
-            luminance += weight * std::pow((mix[index++] + 0.055) / 1.055, 2.4);
-        }
-        luminances.push_back(luminance);
-    }
-    const auto [darker, lighter] = std::minmax(luminances.back(), luminances.rbegin()[1]);
-    return lighter / darker;
+    return test::contrast(layers, appearance);
 }
 
 TEST(PanelColors, EveryTextOfARowIsLegible) {

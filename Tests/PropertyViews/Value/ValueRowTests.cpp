@@ -258,7 +258,7 @@ TEST_F(RowWithMenu, TheHalvesOfATimeSignatureAreEditedAndDisabledApart) {
     parameter->hasMixedValue = true;
     parameter->setStringValue("*");
     parameter->isEnabled = false;
-    EXPECT_EQ(accessibleValue(find(row, "top")), "*");
+    EXPECT_EQ(accessibleValue(find(row, "top")), "multiple values");
     EXPECT_FALSE(find(row, "top").isEnabled());
     click(find(row, "Denominator"));
     pickFromMenu({"4"});
