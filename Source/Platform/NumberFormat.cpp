@@ -109,9 +109,9 @@ std::optional<double> scanDecimal(std::string_view text) {
         if (const auto value = readDecimal(localized, false))
             return value;
     }
-    const std::string_view plain = trimmed(text);
+    const std::string_view plain = withoutPlus(trimmed(text));
     double value = 0;
-    const auto [stop, error] = std::from_chars(withoutPlus(plain).data(), plain.data() + plain.size(), value);
+    const std::errc error = std::from_chars(plain.data(), plain.data() + plain.size(), value).ec;
     if (error != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return value;

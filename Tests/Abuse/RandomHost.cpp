@@ -53,8 +53,10 @@ Widget* showingChild(QWidget& parent) {
 
 template <class State>
 std::function<bool()> remember(std::function<const State&()> state) {
-    // Nothing equals a document that holds a NaN.
-    return [state, then = state()] { return state() == then || !(then == then); };
+    // Nothing equals a document that holds a NaN, not even itself.
+    return [state, then = state()] {
+        return state() == then || !(then == then); // NOLINT(misc-redundant-expression): true for a NaN inside
+    };
 }
 
 class SongHost final : public RandomHost {

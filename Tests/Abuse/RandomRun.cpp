@@ -116,7 +116,10 @@ private:
     }
 
     void hostIsCallingBack() {
-        if (callbacksUntilEvent_ > 0 && --callbacksUntilEvent_ == 0)
+        if (callbacksUntilEvent_ <= 0)
+            return;
+        --callbacksUntilEvent_;
+        if (callbacksUntilEvent_ == 0)
             hostEvent("host, inside a callback: ");
     }
 

@@ -6,6 +6,7 @@
 #include "PropertyViews/PropertyRow.h"
 #include "Support/Widgets.h"
 
+#include <QAbstractButton>
 #include <gmock/gmock.h>
 
 namespace zq::test {

@@ -2,6 +2,7 @@
 #include "Platform/Observable.h"
 #include "Support/ManualQueue.h"
 
+#include <QCoreApplication>
 #include <gmock/gmock.h>
 
 namespace zq {

@@ -1,6 +1,7 @@
 #include "Platform/UserDefaults.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

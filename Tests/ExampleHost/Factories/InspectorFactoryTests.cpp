@@ -12,7 +12,7 @@ namespace {
 
 using namespace example;
 
-const Inspector& updated(const Inspector& inspector) {
+Inspector updated(Inspector inspector) {
     inspector.controller->setNeedsUpdate();
     inspector.controller->update();
     return inspector;

@@ -31,7 +31,9 @@ public:
 
     void run() {
         QWidget* front = QApplication::activePopupWidget();
-        if (front || (front = QApplication::activeModalWidget()))
+        if (!front)
+            front = QApplication::activeModalWidget();
+        if (front)
             return tourFront(*front);
         if (dynamic_cast<example::MIDILearnWindow*>(&host()))
             return tourLearnPanel();

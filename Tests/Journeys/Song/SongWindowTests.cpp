@@ -1,6 +1,7 @@
 #include "Inspectors/OrrinOS/InspectorPanel.h"
 #include "Journeys/SongJourney.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>

@@ -3,6 +3,8 @@
 #include "Host/ControlSurface/CSControlSurfaceFactory.h"
 #include "MIDILearn/Engine/FakeAssignment.h"
 
+#include <optional>
+
 namespace zq::test {
 
 struct FakeTouchedParam : CSTouchedParamIdentifier {

@@ -1,7 +1,6 @@
 #include "Inspectors/Cell/Views/CellInspectorView.h"
 
 #include "Inspectors/Cell/Views/CellInspectorSections.h"
-#include "PropertyViews/Form.h"
 
 namespace zq {
 namespace {
@@ -16,7 +15,6 @@ std::vector<QWidget*> sections(const InspectorViewModel& inspector, const Parame
         new CellInspectorQuantizeSectionView(inspector.section(cell_Quantize), rows),
         new CellInspectorPlaySectionView(inspector.section(cell_Play), rows),
         new CellInspectorRecordSectionView(inspector.section(cell_More), rows),
-        formSection({}),
     };
 }
 
@@ -30,9 +28,8 @@ CellInspectorView::CellInspectorView(InspectorTag viewIdentifier,
                                      std::shared_ptr<FocusViewModel> focusViewModel,
                                      std::shared_ptr<CollapsibleSectionsScrollViewModel> scrollViewModel,
                                      std::shared_ptr<PopoverPresentationViewModel> colorPickerShowPopoverViewModel)
-    : CollapsibleSectionsList(std::move(scrollViewModel), "cell",
-                              sections(*inspectorViewModel, {viewModel, controller}, colorPickerPopover, focusViewModel,
-                                       colorPickerShowPopoverViewModel)),
-      viewIdentifier_(viewIdentifier) {}
+    : PlaybackInspectorView(viewIdentifier, std::move(scrollViewModel), "cell",
+                            sections(*inspectorViewModel, {viewModel, controller}, colorPickerPopover, focusViewModel,
+                                     colorPickerShowPopoverViewModel)) {}
 
 } // namespace zq

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Inspectors/Framework/InspectorViewModel.h"
-#include "Inspectors/Framework/Views/CollapsibleSectionsList.h"
+#include "Inspectors/Playback/Views/PlaybackInspectorView.h"
 #include "PropertyViews/Pickers/PickerPopovers.h"
 #include "PropertyViews/Pickers/PopoverPresentationViewModel.h"
 #include "PropertyViews/Text/TextViewModels.h"
@@ -12,7 +12,7 @@ namespace zq {
 ///
 /// The host builds one for an inspector and keeps it for as long as that kind is shown. Through the last three view
 /// models it can focus the name, scroll to a section and open the colour picker.
-class CellInspectorView final : public CollapsibleSectionsList {
+class CellInspectorView final : public PlaybackInspectorView {
 public:
     CellInspectorView(InspectorTag viewIdentifier, const std::shared_ptr<InspectorViewModel>& inspectorViewModel,
                       std::shared_ptr<ParameterListViewModel> viewModel,
@@ -21,12 +21,6 @@ public:
                       std::shared_ptr<FocusViewModel> focusViewModel,
                       std::shared_ptr<CollapsibleSectionsScrollViewModel> scrollViewModel,
                       std::shared_ptr<PopoverPresentationViewModel> colorPickerShowPopoverViewModel);
-
-    /// The kind that it was built for. Another kind needs a view of its own.
-    InspectorTag viewIdentifier() const { return viewIdentifier_; }
-
-private:
-    InspectorTag viewIdentifier_;
 };
 
 } // namespace zq

@@ -1,7 +1,6 @@
 #include "Inspectors/Region/Views/RegionInspectorView.h"
 
 #include "Inspectors/Region/Views/RegionInspectorSections.h"
-#include "PropertyViews/Form.h"
 
 namespace zq {
 namespace {
@@ -18,7 +17,6 @@ std::vector<QWidget*> sections(const InspectorViewModel& inspector, const Parame
         new RegionInspectorFadeEndSectionView(inspector.section(region_FadeEnd), rows),
         new RegionInspectorSpatialPlaybackSectionView(inspector.section(region_SpatialPlayback), rows),
         new RegionInspectorDetailsSectionView(inspector.section(region_Details), rows),
-        formSection({}),
     };
 }
 
@@ -32,9 +30,8 @@ RegionInspectorView::RegionInspectorView(InspectorTag viewIdentifier,
                                          std::shared_ptr<FocusViewModel> focusViewModel,
                                          std::shared_ptr<CollapsibleSectionsScrollViewModel> scrollViewModel,
                                          std::shared_ptr<PopoverPresentationViewModel> colorPickerShowPopoverViewModel)
-    : CollapsibleSectionsList(std::move(scrollViewModel), "region",
-                              sections(*inspectorViewModel, {viewModel, controller}, colorPickerPopover, focusViewModel,
-                                       colorPickerShowPopoverViewModel)),
-      viewIdentifier_(viewIdentifier) {}
+    : PlaybackInspectorView(viewIdentifier, std::move(scrollViewModel), "region",
+                            sections(*inspectorViewModel, {viewModel, controller}, colorPickerPopover, focusViewModel,
+                                     colorPickerShowPopoverViewModel)) {}
 
 } // namespace zq
