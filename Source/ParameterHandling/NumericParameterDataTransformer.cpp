@@ -75,12 +75,12 @@ std::string NumericParameterDataTransformer::displayText(const NumericParameterD
 
 std::string NumericParameterDataTransformer::changeText(const NumericParameterData& data) {
     const NumericParameterData& reference = referenceParameter ? *referenceParameter : data;
-    const Number originalParameterValue = reference.value;
-    const Int steps = saturatingSubtract(data.value.intValue(), originalParameterValue.intValue());
+    const Int steps = saturatingSubtract(data.value.intValue(), reference.value.intValue());
     const std::string valueText =
         data.hasMixedValue ? (steps >= 0 ? "+" : "") + std::to_string(steps) : formattedText(data);
 
-    const double delta = data.value.doubleValue() - originalParameterValue.doubleValue();
+    const double delta =
+        data.value.doubleValue() - (originalParameterValue ? originalParameterValue->doubleValue() : 0);
     const NumericParameterData difference{.id = reference.id, .value = delta, .formatterType = reference.formatterType};
     publisher_->changeParameter(valueText, (delta > 0 ? "+" : "") + formattedText(difference));
     return valueText;

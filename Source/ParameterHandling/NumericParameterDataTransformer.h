@@ -17,7 +17,10 @@ public:
                                     std::shared_ptr<AccessibilityAnnouncementService> axAnnouncementService)
         : publisher_(std::move(publisher)), axAnnouncementService_(std::move(axAnnouncementService)) {}
 
-    void setReferenceParameter(const NumericParameterData& data) { referenceParameter = data; }
+    void setReferenceParameter(const NumericParameterData& data) {
+        referenceParameter = data;
+        originalParameterValue = data.value;
+    }
     void apply(const NumericParameterData& data, ParameterViewModel& viewModel);
 
     /// During a change these two report to the value display.
@@ -31,6 +34,8 @@ public:
 
     /// The snapshot at the start of the change.
     std::optional<NumericParameterData> referenceParameter;
+    /// The value at the start of the last change, from which the value display measures it. It outlasts the change.
+    std::optional<Number> originalParameterValue;
     NumberFormatter numberFormatter = formatDecimal;
 
 private:

@@ -101,7 +101,20 @@ std::optional<double> parseDecimal(std::string_view text) {
 }
 
 std::optional<double> scanDecimal(std::string_view text) {
-    return readDecimal(text, false);
+    // In the locale's notation a point is no decimal separator, so "2.5" in a comma locale reads as 2. Only text that
+    // reads as no number there is tried again with a point.
+    const std::string separator = decimalSeparator();
+    if (separator != ".") {
+        const std::string_view localized = text.substr(0, text.find('.'));
+        if (const auto value = readDecimal(localized, false))
+            return value;
+    }
+    const std::string_view plain = trimmed(text);
+    double value = 0;
+    const auto [stop, error] = std::from_chars(withoutPlus(plain).data(), plain.data() + plain.size(), value);
+    if (error != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 } // namespace zq

@@ -27,7 +27,8 @@ std::optional<Int> scanInteger(std::string_view text);
 /// The whole text, blanks around it aside, as a finite number with the locale's separator or a point.
 std::optional<double> parseDecimal(std::string_view text);
 
-/// Like `parseDecimal`, but whatever follows the number is ignored: "12.5 dB" is 12.5.
+/// The number that the text starts with, after any blanks; whatever follows it is ignored: "12.5 dB" is 12.5. It is
+/// read in the locale's notation first and, only where that reads no number, with a point.
 std::optional<double> scanDecimal(std::string_view text);
 
 } // namespace zq

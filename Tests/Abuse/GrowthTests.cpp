@@ -30,12 +30,13 @@ double residentPages() {
     return resident;
 }
 
-void expectNoGrowth(int roundCount, const std::function<void()>& round) {
-    for (int count = 0; count < 10; ++count)
+/// Counts what is alive after the first rounds, and expects no more of it after all of them.
+void expectNoGrowth(int firstRoundCount, int roundCount, const std::function<void()>& round) {
+    for (int count = 0; count < firstRoundCount; ++count)
         round();
     const Census census = Census::take();
     const double pages = residentPages();
-    for (int count = 10; count < roundCount && !testing::Test::HasFailure(); ++count)
+    for (int count = firstRoundCount; count < roundCount && !testing::Test::HasFailure(); ++count)
         round();
     EXPECT_EQ(Census::take(), census);
     if (isRelease) {
@@ -51,20 +52,21 @@ TEST(Growth, NoneFromChangingTheSelection) {
     const Song song = document.song();
     const auto midiRegion = std::ranges::find(song.regions, RegionKind::midi, &Region::kind);
     const auto folder = std::ranges::find_if(song.regions, &Region::isTakeFolder);
+    // The scene opens on a region, so the round begins elsewhere and comes to regions after every other kind.
     const std::function<void()> changes[] = {
-        [&] { document.selectRegion(song.idOf("Gtr")); },
-        [&] { document.selectRegion(midiRegion->id, SelectionMode::toggle); },
-        [&] { document.selectTake(folder->takes.front().id); },
-        [&] { document.deselectAll(); },
         [&] { document.selectTrack(midiRegion->trackID); },
         [&] { document.selectCell(song.cells.front().id); },
         [&] { document.selectRegionInCell(song.cells.back().id); },
         [&] { document.selectChord(song.chords.front().id); },
         [&] { document.selectChord(song.chords.back().id); },
         [&] { document.selectChordGroup(song.chordGroups.front().id); },
+        [&] { document.selectRegion(song.idOf("Gtr")); },
+        [&] { document.selectRegion(midiRegion->id, SelectionMode::toggle); },
+        [&] { document.selectTake(folder->takes.front().id); },
+        [&] { document.deselectAll(); },
     };
-    // The baseline is taken after each of these has been made ten times, and so has built its view.
-    expectNoGrowth(isRelease ? 1000 : 15, [&] {
+    // The baseline is taken after the first ten changes, each of which has built its view once.
+    expectNoGrowth(1, isRelease ? 1000 : 15, [&] {
         for (const auto& change : changes) {
             change();
             time.pass(Duration(100));
@@ -127,7 +129,7 @@ TEST_P(PanelGrowth, NoneFromOpeningAndClosing) {
     const auto window = openScene(GetParam().scene);
     closeAllBut(*window);
     time.drain();
-    expectNoGrowth(isRelease ? 1000 : 25, [&] {
+    expectNoGrowth(10, isRelease ? 1000 : 25, [&] {
         GetParam().open(*window);
         time.pass(Duration(20));
         ASSERT_TRUE(closeAllBut(*window));

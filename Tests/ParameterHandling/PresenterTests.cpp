@@ -149,6 +149,19 @@ TEST_F(PresenterTest, MidiValuesGoThroughTheHostsFormatter) {
     EXPECT_EQ(host->spoken, (Texts{"48", "+3"}));
 }
 
+TEST(NumericParameterDataTransformer, MeasuresTheChangeFromTheValueOfTheLastReference) {
+    const auto host = std::make_shared<HostLog>();
+    NumericParameterDataTransformer transformer(host, host);
+    ParameterViewModel parameter(1);
+    transformer.setReferenceParameter(NumericParameterData{.id = 1, .value = 10});
+    // A reference written directly keeps the starting value of the one that was set.
+    transformer.referenceParameter = NumericParameterData{.id = 1, .value = 20};
+    transformer.apply(NumericParameterData{.id = 1, .value = 12}, parameter);
+    transformer.referenceParameter.reset();
+    EXPECT_EQ(transformer.originalParameterValue, Number(10));
+    EXPECT_EQ(host->display, Texts{"12 +2"});
+}
+
 TEST_F(PresenterTest, ARefreshedMenuLeavesTheOtherSnapshotsInPlace) {
     show(NumericParameterData{.hasMixedValue = true, .value = INT64_MIN});
     presenter.didUpdateMenu(SelectableParameterData{.id = 1});

@@ -52,7 +52,11 @@ TEST(NumberFormat, FollowsTheLocale) {
     EXPECT_EQ(formatDecimal(1.5, 2), "1,50");
     EXPECT_EQ(formatInteger(-12345), "-12.345");
     EXPECT_EQ(parseDecimal(" +1,5 "), 1.5);
-    EXPECT_EQ(scanDecimal("-2.5 dB"), -2.5);
+    EXPECT_EQ(scanDecimal("-2,5 dB"), -2.5);
+    // A point is read only where the locale's notation reads no number at all.
+    EXPECT_EQ(scanDecimal("2.5"), 2);
+    EXPECT_EQ(scanDecimal(".5"), 0.5);
+    EXPECT_EQ(scanDecimal("x"), std::nullopt);
 }
 
 TEST(NumberFormat, RefusesWhatIsNoNumber) {

@@ -217,8 +217,11 @@ Query RegionInspectorInteractor::whenEnabled(TRegionParamID id) const {
 }
 
 std::vector<SelectableElement> RegionInspectorInteractor::pitchSourceItems() const {
+    // The host is asked for the kinds first, then for the current source.
+    const MultiRegionManagerRegionType regionTypes = manager().regionTypes();
+    const TPitchSource current = manager().pitchSource();
     std::vector<SelectableElement> items;
-    multiRegionManagerResources_.regionMenuPitchSource->enumerate(manager().regionTypes(), manager().pitchSource(),
+    multiRegionManagerResources_.regionMenuPitchSource->enumerate(regionTypes, current,
                                                                   appendingItemsTo<TPitchSource>(items));
     return items;
 }

@@ -75,7 +75,7 @@ int MenuChevron::advance(const QWidget& widget) {
 
 void MenuChevron::draw(QPainter& painter, const QWidget& widget, const QRect& rect) {
     const int side = scaled(chevronSide, widget);
-    drawGlyph(painter, "chevron-up-down",
+    drawGlyph(painter, "up-down-chevron",
               QRect(rect.right() + 1 - side, rect.y() + (rect.height() - side) / 2, side, side),
               Color::hostNamed("MenuChevronColor").opacity(widget.isEnabled() ? 1 : disabledOpacity));
 }

@@ -81,8 +81,13 @@ void SelectablePropertyStaticMenuView::pickNeighbour(int direction) {
         std::ranges::reverse(numbers);
     const bool isMixed = parameter()->hasMixedValue();
     const Int selected = parameter()->selectedValue();
-    const auto next = std::ranges::find_if(
-        numbers, [&](Int number) { return isMixed || (direction > 0 ? number > selected : number < selected); });
+    // The neighbour in the menu's order, which need not be that of the numbers.
+    auto next = isMixed ? numbers.begin() : std::ranges::find(numbers, selected);
+    if (next != numbers.end() && !isMixed)
+        ++next;
+    else if (!isMixed)
+        next = std::ranges::find_if(numbers,
+                                    [&](Int number) { return direction > 0 ? number > selected : number < selected; });
     if (const auto controller = controller_; next != numbers.end())
         controller->setParameter(parameter()->changeRequestWithSelectedValue(*next));
 }

@@ -81,7 +81,7 @@ void drawComboBox(QPainter& painter, const QStyleOption& option, const QWidget& 
     const int column = scaled(chevronColumn, widget);
     QRectF chevron(0, 0, column / 2.0, column / 2.0);
     chevron.moveCenter({option.rect.right() - column / 2.0, QRectF(option.rect).center().y()});
-    drawGlyph(painter, "chevron-up-down", chevron, isEnabled(option) ? Color::secondary() : Color::tertiary());
+    drawGlyph(painter, "up-down-chevron", chevron, isEnabled(option) ? Color::secondary() : Color::tertiary());
     drawRing(painter, option, cornerRadius);
 }
 

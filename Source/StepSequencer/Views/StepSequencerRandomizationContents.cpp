@@ -69,7 +69,7 @@ StepSequencerRandomizationContents::StepSequencerRandomizationContents(
         return quickHelpID(row.button(id, std::nullopt, identifier), help);
     };
 
-    QWidget* probabilitySection = formSection({
+    probabilitySection_ = formSection({
         quickHelpID(
             row.scrubber(probability, localized("Probability", "Step Sequencer randomization option"), "probability"),
             "SEQ_112_RandomProbabilityField"),
@@ -90,13 +90,14 @@ StepSequencerRandomizationContents::StepSequencerRandomizationContents(
                      button(performRandomizePatternAutomation, "randomizeAutomation", "SEQ_118_RandomAutoRowBtn")},
                     {.footer = lowerFooter_});
 
-    setLayout(vStackLayout({form({probabilitySection, valuesSection_, patternAndRowActions, notesAndAutomationActions},
+    setLayout(vStackLayout({form({probabilitySection_, valuesSection_, patternAndRowActions, notesAndAutomationActions},
                                  {.spacing = 10, .padding = 10})}));
     observe(*row.parameter(mode));
     observe(*row.parameter(probability));
 }
 
 void StepSequencerRandomizationContents::refresh() {
+    zq::isVisible(*probabilitySection_, page_.viewModel->parameter(probability)->isVisible());
     zq::isVisible(*valuesSection_, page_.viewModel->parameter(mode)->isVisible());
 
     const std::string text = footerText();

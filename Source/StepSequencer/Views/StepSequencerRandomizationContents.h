@@ -31,6 +31,7 @@ private:
     RandomizationPage page_;
     ZQStepSequencerRandomizationContext context_;
     std::weak_ptr<ZQStepSequencerRandomizationViewDelegate> randomizationDelegate_;
+    QWidget* probabilitySection_;
     QWidget* valuesSection_;
     Label* upperFooter_;
     Label* lowerFooter_;

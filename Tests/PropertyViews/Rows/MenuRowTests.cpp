@@ -67,6 +67,16 @@ TEST_F(MenuRow, SendsOneRequestForEachPick) {
     EXPECT_EQ(requests->taken(), (Log{"select 1 6 2", "select 1 0 2"}));
 }
 
+TEST_F(MenuRow, TheArrowsPickTheNeighbourInTheMenusOrder) {
+    parameter->menuItems = Entries{Choice{5, "Late"}, Choice{1, "Early"}, Choice{3, "Middle"}};
+    parameter->setSelectedValue(1);
+    showMenu();
+    showWindow(*window);
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    EXPECT_EQ(requests->taken(), (Log{"select 1 3 2", "select 1 5 2"}));
+}
+
 TEST_F(MenuRow, ASingleItemCanStandWithoutAMenu) {
     const SharedMenuItems several = parameter->menuItems();
     parameter->menuItems = Entries{Choice{2, "Only"}};
