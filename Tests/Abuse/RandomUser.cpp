@@ -95,6 +95,11 @@ void RandomUser::release() {
     }
 }
 
+void RandomUser::leaveField() {
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+}
+
 void RandomUser::stopEditing() {
     release();
     settle();
@@ -102,8 +107,7 @@ void RandomUser::stopEditing() {
         if (!popup->close())
             break;
     }
-    if (QWidget* focused = QApplication::focusWidget())
-        focused->clearFocus();
+    leaveField();
 }
 
 void RandomUser::click() {

@@ -22,6 +22,8 @@ public:
     void act();
     bool isDragging() const { return buttons_ != Qt::NoButton; }
     void release();
+    /// Leaves the field that has the focus, and so ends what was being typed into it.
+    void leaveField();
     /// Lets go of the mouse, closes menus and popovers, and leaves the field that has the focus.
     void stopEditing();
 
