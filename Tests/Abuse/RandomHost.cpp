@@ -10,6 +10,7 @@
 #include "ExampleHost/Windows/Song/SongWindow.h"
 #include "ExampleHost/Windows/ValueDisplay.h"
 #include "Inspectors/Chord/Views/ChordPopoverSessionState.h"
+#include "Inspectors/Chord/Views/MidiInputAndPreviewButtonView.h"
 #include "Inspectors/OrrinOS/InspectorPanel.h"
 #include "ParameterHandling/ParameterComponentsBuilder.h"
 #include "ParameterHandling/ParameterUpdateController.h"
@@ -55,13 +56,22 @@ Reading readOffScreen(QWidget& window) {
     return read(window);
 }
 
+/// Found by their C++ type, which not every view tells Qt.
+template <class Widget>
+std::vector<Widget*> children(QWidget& parent) {
+    std::vector<Widget*> found;
+    for (QWidget* child : parent.findChildren<QWidget*>()) {
+        if (auto* widget = dynamic_cast<Widget*>(child))
+            found.push_back(widget);
+    }
+    return found;
+}
+
 template <class Widget>
 Widget* showingChild(QWidget& parent) {
-    for (QWidget* child : parent.findChildren<QWidget*>()) {
-        if (auto* widget = dynamic_cast<Widget*>(child); widget && widget->isVisible())
-            return widget;
-    }
-    return nullptr;
+    const auto found = children<Widget>(parent);
+    const auto showing = std::ranges::find_if(found, &QWidget::isVisible);
+    return showing == found.end() ? nullptr : *showing;
 }
 
 template <class State>
@@ -155,11 +165,11 @@ public:
         if (QWidget* focused = used->focusWidget())
             focused->clearFocus();
         const Reading shown = read(*used);
-        // MIDI input is the popover's own: a new one takes it up only from the last one to close. The button is
+        // MIDI input is the popover's own: a new one takes it up only from the last one to close. The toggle is
         // hidden where there is no chord, and still tells.
-        QWidget* midiInput = used->findChild<QWidget*>("midi-input");
+        const auto midiInput = children<ChordPopoverMidiInputButtonPropertyView>(*used);
         const auto session = std::make_shared<ChordPopoverSessionState>(ChordPopoverSessionState{
-            .isMidiInputEnabledBefore = midiInput && accessibleState(*midiInput).checked != 0});
+            .isMidiInputEnabledBefore = !midiInput.empty() && accessibleState(*midiInput.front()).checked != 0});
         // Its own instrument, so that it neither hears the keyboard nor stops it listening when it closes.
         ZQApplicationInspectorFactory factory({.undoTransaction = window_.history()});
         const ChordPopover fresh =
