@@ -144,15 +144,14 @@ private:
     /// This also covers popovers and panels, which have a history of their own that a new one would lack.
     void checkNothingIsStale() {
         const auto readAll = [this] {
-            Reading all = read(*window_);
-            for (QWidget* child : window_->findChildren<QWidget*>()) {
-                if (child->isWindow() && child->isVisible())
-                    all.merge(read(*child));
-            }
+            Reading all;
+            for (QWidget* window : showingWindows(*window_))
+                all.merge(read(*window));
             return all;
         };
         const Reading before = readAll();
-        Refreshable::setNeedsRefreshBelow(*window_);
+        for (QWidget* window : showingWindows(*window_))
+            Refreshable::setNeedsRefreshBelow(*window);
         Refreshable::flush();
         expectSame(before, readAll(), "but after a refresh");
     }

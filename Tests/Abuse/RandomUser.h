@@ -11,6 +11,9 @@
 
 namespace zq::test {
 
+/// The main window and every window that shows above it for it, the main window first.
+QWidgetList showingWindows(QWidget& mainWindow);
+
 /// Works whatever is showing with mouse, keyboard and screen reader, and understands none of it. A button stays down
 /// from one action to the next, so anything can happen in the middle of a drag.
 class RandomUser final : private QObject {
