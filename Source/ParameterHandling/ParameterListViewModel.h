@@ -16,6 +16,10 @@ public:
     }
 
     Published<Parameters> parameters{this};
+    /// Announces each time the view models have taken what the store read from the host, changed or not. A view that
+    /// also asks the host for something itself observes it: two answers that look alike to the view models, such as
+    /// two values that no menu item has, can differ to that view.
+    Observable storeDidUpdate;
 };
 
 } // namespace zq

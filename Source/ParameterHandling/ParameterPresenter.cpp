@@ -68,7 +68,10 @@ ParameterPresenter::ParameterPresenter(std::shared_ptr<ParameterListViewModel> p
 void ParameterPresenter::didUpdateParameters(std::vector<ParameterData> parameters) {
     const auto snapshots = std::make_shared<const Snapshots>(std::move(parameters));
     lastParameters_ = snapshots;
+    // Held, as the pass may destroy the presenter.
+    const auto list = viewModel;
     present(*snapshots);
+    list->storeDidUpdate.announceChange();
 }
 
 void ParameterPresenter::didUpdateMenu(ParameterData parameter) {
@@ -76,7 +79,9 @@ void ParameterPresenter::didUpdateMenu(ParameterData parameter) {
     std::erase_if(merged, hasID(parameter.id()));
     merged.push_back(parameter);
     lastParameters_ = std::make_shared<const Snapshots>(std::move(merged));
+    const auto list = viewModel;
     present({parameter});
+    list->storeDidUpdate.announceChange();
 }
 
 void ParameterPresenter::present(const Snapshots& parameters) {

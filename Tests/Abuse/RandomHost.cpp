@@ -1,6 +1,7 @@
 #include "Abuse/RandomHost.h"
 
 #include "Abuse/BadValues.h"
+#include "Controls/SegmentedControl.h"
 #include "ExampleHost/Windows/Chords/ChordArea.h"
 #include "ExampleHost/Windows/GalleryWindow.h"
 #include "ExampleHost/Windows/MIDILearn/MIDILearnWindow.h"
@@ -8,10 +9,23 @@
 #include "ExampleHost/Windows/Song/InspectorViews.h"
 #include "ExampleHost/Windows/Song/SongWindow.h"
 #include "ExampleHost/Windows/ValueDisplay.h"
+#include "Inspectors/Chord/Views/ChordPopoverSessionState.h"
+#include "Inspectors/Chord/Views/MidiInputAndPreviewButtonView.h"
 #include "Inspectors/OrrinOS/InspectorPanel.h"
+#include "ParameterHandling/ParameterComponentsBuilder.h"
 #include "ParameterHandling/ParameterUpdateController.h"
+#include "Platform/Views/Environment.h"
+#include "Platform/Views/Popover.h"
+#include "PropertyViews/NumericInput/NumericInputControllerFactory.h"
+#include "StepSequencer/EditModeTraits.h"
+#include "StepSequencer/StepSequencerPitchConfigInteractor.h"
+#include "StepSequencer/StepSequencerRandomizationInteractor.h"
+#include "StepSequencer/Views/StepSequencerPitchConfigView.h"
+#include "StepSequencer/Views/StepSequencerRandomizationView.h"
 #include "Support/Widgets.h"
 
+#include <QComboBox>
+#include <QPushButton>
 #include <QScrollBar>
 
 namespace zq::test {
@@ -42,13 +56,22 @@ Reading readOffScreen(QWidget& window) {
     return read(window);
 }
 
+/// Found by their C++ type, which not every view tells Qt.
+template <class Widget>
+std::vector<Widget*> children(QWidget& parent) {
+    std::vector<Widget*> found;
+    for (QWidget* child : parent.findChildren<QWidget*>()) {
+        if (auto* widget = dynamic_cast<Widget*>(child))
+            found.push_back(widget);
+    }
+    return found;
+}
+
 template <class Widget>
 Widget* showingChild(QWidget& parent) {
-    for (QWidget* child : parent.findChildren<QWidget*>()) {
-        if (auto* widget = dynamic_cast<Widget*>(child); widget && widget->isVisible())
-            return widget;
-    }
-    return nullptr;
+    const auto found = children<Widget>(parent);
+    const auto showing = std::ranges::find_if(found, &QWidget::isVisible);
+    return showing == found.end() ? nullptr : *showing;
 }
 
 template <class State>
@@ -84,6 +107,7 @@ public:
             {1, "switch region colours", [this] { document_.setUsesIndividualRegionColors(dice_.oneIn(2)); }},
             {1, "plug or unplug", [this] { window_.tracks().devices->setWirelessKeyboardConnected(dice_.oneIn(2)); }},
             {1, "play a chord", [this] { window_.chordArea().instrument().didPlay.send(*Harmony::parse("Am7")); }},
+            {6, "double-click a chord", [this] { editChord(); }},
         };
     }
 
@@ -135,12 +159,39 @@ public:
         return comparisons;
     }
 
+    std::vector<Comparison> compareWithFreshPopovers() override {
+        ChangeSizingPopover* used = window_.chordArea().popover();
+        if (!used || !used->isVisible())
+            return {};
+        // The name field takes the focus back after each update, and while it has it, it reads as what is typed.
+        if (QWidget* focused = used->focusWidget())
+            focused->clearFocus();
+        const Reading shown = read(*used);
+        // MIDI input is the popover's own: a new one takes it up only from the last one to close. The toggle is
+        // hidden where there is no chord, and still tells.
+        const auto midiInput = children<ChordPopoverMidiInputButtonPropertyView>(*used);
+        const auto session = std::make_shared<ChordPopoverSessionState>(ChordPopoverSessionState{
+            .isMidiInputEnabledBefore = !midiInput.empty() && accessibleState(*midiInput.front()).checked != 0});
+        // Its own instrument, so that it neither hears the keyboard nor stops it listening when it closes.
+        ZQApplicationInspectorFactory factory({.undoTransaction = window_.history()});
+        const ChordPopover fresh =
+            factory.createChordPopover(harmonyManager({std::shared_ptr<void>(), &document_}), {});
+        setEnvironment(*fresh, chordPopoverSessionState, session);
+        return {{shown, readOffScreen(*fresh)}};
+    }
+
 private:
     const Song& song() const { return document_.song(); }
     SelectionMode anyMode() { return dice_.oneIn(3) ? SelectionMode::toggle : SelectionMode::replace; }
     template <class Object>
     ObjectID anyOf(const std::vector<Object>& objects) {
         return objects.empty() ? 0 : dice_.pick(objects).id;
+    }
+
+    /// The user soon closes the popover again, mostly by accident.
+    void editChord() {
+        document_.selectChord(anyOf(song().chords), SelectionMode::replace);
+        window_.chordArea().editChords();
     }
 
     void selectTake() {
@@ -261,10 +312,20 @@ private:
 
 class PatternHost final : public RandomHost {
 public:
-    PatternHost(SequencerWindow& window, Dice& dice) : sequencer_(window.sequencer()), dice_(dice) {
+    PatternHost(SequencerWindow& window, Dice& dice)
+        : window_(window),
+          sequencer_(window.sequencer()),
+          delegate_(&sequencer_, [](Sequencer*) {}),
+          editModeMenu_(*window.findChild<QComboBox*>()),
+          dice_(dice) {
         relay(sequencer_.document.didChange);
         relay(sequencer_.settingsDidChange);
+        // A randomization popover is built for the edit mode of the moment, which a screen reader can change behind it.
+        modeObserver_ = QObject::connect(&editModeMenu_, &QComboBox::currentIndexChanged, &editModeMenu_,
+                                         [this] { popoverOfAnotherMode_ = showingChild<Popover>(window_); });
     }
+
+    ~PatternHost() override { QObject::disconnect(modeObserver_); }
 
     std::vector<Event> events() override {
         return {
@@ -282,13 +343,90 @@ public:
         return remember<Pattern>([this]() -> const Pattern& { return sequencer_.document.state(); });
     }
 
-    // Each popover is built anew when it opens.
+    // The window shows only the pattern, which is not the library's.
     std::vector<Comparison> compareWithFreshViews() override { return {}; }
+
+    // The dual popover's tab is the only choice that a popover keeps apart from the host's state.
+    std::vector<Comparison> compareWithFreshPopovers() override {
+        auto* popover = showingChild<Popover>(window_);
+        if (!popover)
+            return {};
+        std::unique_ptr<QWidget> fresh;
+        QWidget* used = nullptr;
+        if ((used = showingChild<StepSequencerPitchConfigView>(*popover))) {
+            fresh = freshPitchView();
+        } else if (auto* dual = showingChild<StepSequencerDualRandomizationView>(*popover)) {
+            used = dual;
+            fresh = freshDualView(*dual);
+        } else if ((used = showingChild<StepSequencerRandomizationView>(*popover))) {
+            if (popover == popoverOfAnotherMode_)
+                return {};
+            const bool isForRow = qobject_cast<QPushButton*>(popover->parentWidget())->text().contains("Row");
+            fresh = freshRandomizationView(isForRow ? ZQStepSequencerRandomizationContext::row
+                                                    : ZQStepSequencerRandomizationContext::pattern);
+        }
+        if (!used)
+            return {};
+        // The popover passes its environment on to what it shows.
+        setEnvironment(*fresh, midiEventFormatter, environment(*used, midiEventFormatter));
+        const Reading shown = read(*used);
+        return {{shown, readOffScreen(*fresh)}};
+    }
 
 private:
     JXKEYSCALE anyKey() { return static_cast<JXKEYSCALE>(dice_.between(0, 11)); }
+    ZQStepSequencerEditMode editMode() const { return saturate<ZQStepSequencerEditMode>(editModeMenu_.currentIndex()); }
 
+    RandomizationPage page(ZQStepSequencerEditMode mode, ZQStepSequencerRandomizationContext context) {
+        const auto state = sequencer_.settings(mode);
+        ParameterComponentsBuilder components;
+        components.build<StepSequencerRandomizationParameterID>(
+            std::make_shared<StepSequencerRandomizationInteractor>(delegate_, state, context, formatter()),
+            {.midiEventFormatter = formatter()});
+        components.controller()->update();
+        return {components.viewModel(), components.controller(), state};
+    }
+
+    std::shared_ptr<const ZQMidiEventFormatter> formatter() const {
+        return environment(*window_.centralWidget(), midiEventFormatter);
+    }
+
+    std::unique_ptr<QWidget> freshPitchView() {
+        ParameterComponentsBuilder components;
+        components.build<StepSequencerPitchConfigParameterID>(
+            std::make_shared<StepSequencerPitchConfigInteractor>(delegate_));
+        components.controller()->update();
+        return std::make_unique<StepSequencerPitchConfigView>(components.viewModel(), components.controller(),
+                                                              delegate_);
+    }
+
+    std::unique_ptr<QWidget> freshRandomizationView(ZQStepSequencerRandomizationContext context) {
+        RandomizationPage shown = page(editMode(), context);
+        return std::make_unique<StepSequencerRandomizationView>(shown.viewModel, shown.controller, context, shown.state,
+                                                                formatter(), delegate_);
+    }
+
+    std::unique_ptr<QWidget> freshDualView(QWidget& used) {
+        using Context = ZQStepSequencerRandomizationContext;
+        auto fresh = std::make_unique<StepSequencerDualRandomizationView>(
+            page(EditMode::velocity, Context::pattern), page(EditMode::automationValue, Context::pattern), delegate_);
+        // Picks the tab that is picked in the popover.
+        if (const auto tab = saturate<int>(used.findChild<SegmentedControl*>()->selectedIndex()); tab != 0) {
+            QAccessibleInterface* segment =
+                QAccessible::queryAccessibleInterface(fresh->findChild<SegmentedControl*>())->child(tab);
+            segment->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        return fresh;
+    }
+
+    SequencerWindow& window_;
     Sequencer& sequencer_;
+    /// The window owns the sequencer. The popovers hold their delegate weakly, so that this one needs a deleter that
+    /// does nothing: one without an owner would expire at once.
+    std::shared_ptr<Sequencer> delegate_;
+    QComboBox& editModeMenu_;
+    QPointer<Popover> popoverOfAnotherMode_;
+    QMetaObject::Connection modeObserver_;
     Dice& dice_;
 };
 

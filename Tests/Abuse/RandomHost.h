@@ -37,6 +37,8 @@ public:
     /// Answers a test of whether the document is as it is now.
     virtual std::function<bool()> rememberDocument() const = 0;
     virtual std::vector<Comparison> compareWithFreshViews() = 0;
+    /// The same for the open popover, which closes when the user stops editing. The user has left the text field.
+    virtual std::vector<Comparison> compareWithFreshPopovers() { return {}; }
 
     /// Sent from the middle of the document's own announcements, and so often from inside a call by the library.
     Signal<> isCallingBack;

@@ -4,6 +4,7 @@
 #include "Abuse/RandomHost.h"
 #include "Abuse/RandomUser.h"
 #include "ExampleHost/Adapters/Inspectors/SectionStateFile.h"
+#include "Inspectors/Chord/Views/ChordPopoverSessionState.h"
 #include "ParameterHandling/InspectorClipboard.h"
 #include "ParameterHandling/ParameterViewModel.h"
 #include "Platform/UserDefaults.h"
@@ -52,6 +53,7 @@ public:
         const ParameterViewModel clock(0, SegmentedValue("2 1 1 1"));
         for (const bool isLength : {false, true})
             InspectorClipboard::shared()->copy(clock, isLength);
+        *ChordPopoverSessionStateKey::defaultValue() = {};
     }
 
 private:
@@ -127,10 +129,12 @@ private:
         announce("come to rest");
         user_.release();
         time_.drain();
-        // Two kinds of nonsense can look alike to a view model, and differ to a view that asks the host itself.
-        if (values_ == HostValues::sound)
-            checkNothingIsStale();
+        checkNothingIsStale();
 
+        user_.leaveField();
+        time_.drain();
+        for (const auto& [used, fresh] : host_->compareWithFreshPopovers())
+            expectSame(used, fresh, "but a new one");
         user_.stopEditing();
         time_.drain();
         EXPECT_EQ(history_->openGroupCount(), 0) << "An undo group was left open";
@@ -143,15 +147,14 @@ private:
     /// This also covers popovers and panels, which have a history of their own that a new one would lack.
     void checkNothingIsStale() {
         const auto readAll = [this] {
-            Reading all = read(*window_);
-            for (QWidget* child : window_->findChildren<QWidget*>()) {
-                if (child->isWindow() && child->isVisible())
-                    all.merge(read(*child));
-            }
+            Reading all;
+            for (QWidget* window : showingWindows(*window_))
+                all.merge(read(*window));
             return all;
         };
         const Reading before = readAll();
-        Refreshable::setNeedsRefreshBelow(*window_);
+        for (QWidget* window : showingWindows(*window_))
+            Refreshable::setNeedsRefreshBelow(*window);
         Refreshable::flush();
         expectSame(before, readAll(), "but after a refresh");
     }

@@ -14,7 +14,7 @@ enum class HostValues { sound, bad };
 ///
 /// - nothing warns, and nothing outlives the window, which is destroyed in whatever state it is in;
 /// - undo groups open and close in turn, and none stays open once the user has stopped editing;
-/// - with the queue drained, the views show what newly built ones show;
+/// - with the queue drained, the views and the open popovers show what newly built ones show;
 /// - undoing everything restores the document.
 ///
 /// Each seed opens the scene anew for a few hundred actions. The environment may ask for more, or for a replay:

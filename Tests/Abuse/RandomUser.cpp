@@ -14,6 +14,18 @@
 
 namespace zq::test {
 
+QWidgetList showingWindows(QWidget& mainWindow) {
+    QWidgetList showing = mainWindow.findChildren<QWidget*>();
+    showing.prepend(&mainWindow);
+    // Such as the chord popover, which belongs to no widget.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowHandle() && window->windowHandle()->transientParent() == mainWindow.windowHandle())
+            showing.append(window);
+    }
+    showing.removeIf([](const QWidget* widget) { return !widget->isWindow() || !widget->isVisible(); });
+    return showing;
+}
+
 namespace {
 
 struct Action {
@@ -95,6 +107,11 @@ void RandomUser::release() {
     }
 }
 
+void RandomUser::leaveField() {
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+}
+
 void RandomUser::stopEditing() {
     release();
     settle();
@@ -102,8 +119,7 @@ void RandomUser::stopEditing() {
         if (!popup->close())
             break;
     }
-    if (QWidget* focused = QApplication::focusWidget())
-        focused->clearFocus();
+    leaveField();
 }
 
 void RandomUser::click() {
@@ -236,10 +252,7 @@ bool RandomUser::eventFilter(QObject* watched, QEvent* event) {
 
 // In an order that does not depend on addresses, which that of `topLevelWidgets` does.
 QWidgetList RandomUser::windows() const {
-    QWidgetList showing = mainWindow_->findChildren<QWidget*>();
-    showing.prepend(mainWindow_);
-    showing.removeIf([](const QWidget* widget) { return !widget->isWindow() || !widget->isVisible(); });
-    return showing;
+    return showingWindows(*mainWindow_);
 }
 
 QWidget& RandomUser::pickControl() {

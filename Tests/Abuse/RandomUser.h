@@ -11,6 +11,9 @@
 
 namespace zq::test {
 
+/// The main window and every window that shows above it for it, the main window first.
+QWidgetList showingWindows(QWidget& mainWindow);
+
 /// Works whatever is showing with mouse, keyboard and screen reader, and understands none of it. A button stays down
 /// from one action to the next, so anything can happen in the middle of a drag.
 class RandomUser final : private QObject {
@@ -22,6 +25,8 @@ public:
     void act();
     bool isDragging() const { return buttons_ != Qt::NoButton; }
     void release();
+    /// Leaves the field that has the focus, and so ends what was being typed into it.
+    void leaveField();
     /// Lets go of the mouse, closes menus and popovers, and leaves the field that has the focus.
     void stopEditing();
 

@@ -3,9 +3,12 @@
 #include "ExampleHost/Adapters/VelocityFormatter.h"
 #include "StepSequencer/StepSequencerPitchConfigInteractor.h"
 #include "StepSequencer/StepSequencerRandomizationInteractor.h"
+#include "StepSequencer/Views/StepSequencerPitchConfigView.h"
 #include "Support/ParameterStack.h"
+#include "Support/Widgets.h"
 #include "Support/WiredStore.h"
 
+#include <QLabel>
 #include <gmock/gmock.h>
 
 namespace zq::test {
@@ -103,6 +106,27 @@ TEST_F(StepSequencer, ThePitchMenusFollowAReplacedDelegate) {
     EXPECT_THAT(menuLabels(*rows[scale].menuItems()),
                 ElementsAre(">", "Chromatic", "Major>", "Ionian", "Lydian", "Mixolydian", "Minor>", "Aeolian", "Dorian",
                             "Phrygian", "Misc>", "Whole Tone", "Blues"));
+}
+
+// Keys that no menu item has all show as the first item, while the footer names the host's own key.
+TEST_F(StepSequencer, ThePitchFooterFollowsTheHostAlsoWhereTheMenusCannot) {
+    ParameterComponentsBuilder components;
+    components.build<StepSequencerPitchConfigParameterID>(std::make_shared<StepSequencerPitchConfigInteractor>(host));
+    components.controller()->update();
+    const auto view = shown(new StepSequencerPitchConfigView(components.viewModel(), components.controller(), host));
+    const auto footer = [&] {
+        std::string all;
+        for (const QLabel* label : view->findChildren<QLabel*>())
+            all += label->isVisible() ? label->text().toStdString() : "";
+        return all;
+    };
+
+    for (const JXKEYSCALE key : {0, -1, 0, 1000, 2}) {
+        host->document.edit("Key", [key](example::Pattern& pattern) { pattern.key = key; });
+        components.controller()->update();
+        settle();
+        EXPECT_THAT(footer(), testing::HasSubstr("belong to the " + keyName(key) + " ")) << "with the key " << key;
+    }
 }
 
 } // namespace

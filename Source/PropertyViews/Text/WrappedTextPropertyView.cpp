@@ -225,7 +225,10 @@ void WrappedTextPropertyView::focusOutEvent(QFocusEvent* event) {
         commitText();
     if (!self)
         return;
-    replaceText(parameter_->stringValue());
+    // Caught up with now, as a refresh would: an undo that arrived before the next refresh would otherwise bring back
+    // the text of before the edit unnoticed, and leave the typed text showing.
+    if (!catchUpWithParameter())
+        replaceText(parameterText_);
 }
 
 QSize WrappedTextPropertyView::sizeHint() const {

@@ -65,8 +65,8 @@ StepSequencerPitchConfigView::StepSequencerPitchConfigView(const std::shared_ptr
     setLayout(vStackLayout({formGroupedBackground(form({pitchSection, keyAndScaleSection}))}));
     quickHelpAccess(this);
 
-    for (const auto id : {pitchSource, key, scale})
-        observe(*row.parameter(id));
+    // The footers ask the host, which can answer differently while the menus stay the same.
+    observe(viewModel->storeDidUpdate);
 }
 
 void StepSequencerPitchConfigView::refresh() {

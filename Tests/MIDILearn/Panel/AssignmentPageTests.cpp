@@ -228,6 +228,22 @@ TEST_F(AssignmentPages, TypedRangeValuesReachTheHostAndTheEditorSurvivesThem) {
     EXPECT_EQ(&find(*panel, "high value"), box);
 }
 
+// The page hears nothing of what the host changes behind it, so its editor waits for the store to read the host, as the
+// rows beside it do.
+TEST_F(AssignmentPages, TheEditorChangesWithTheStoreAndNotBefore) {
+    open("Value");
+    const Texts range = outline("value");
+    is.valueMode = AssignValueMode{7};
+    Refreshable::setNeedsRefreshBelow(*panel);
+    Refreshable::flush();
+    EXPECT_EQ(outline("value"), range);
+
+    click(find(*panel, "high value"));
+    type("3");
+    press(Qt::Key_Return);
+    EXPECT_THAT(joined(outline("value"), "|"), HasSubstr("can't be edited"));
+}
+
 TEST_F(AssignmentPages, OnlyTheHelpLinkBecomesALink) {
     is.parameterName = R"(<a href="x">y</a> & %@ [z](file:///etc) \)";
     open("MIDI Feedback");

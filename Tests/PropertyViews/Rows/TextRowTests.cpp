@@ -75,6 +75,17 @@ TEST_F(TextRow, TypingNeverReachesTheNextSelection) {
     EXPECT_EQ(requests->taken(), Log{});
 }
 
+TEST_F(TextRow, AnUndoThatComesBeforeTheRefreshIsShown) {
+    QLineEdit& field = showField();
+    requests->onRequest = [this] { parameter->setStringValue("X"); };
+    click(field);
+    type("X");
+    elsewhere->setFocus();
+    parameter->setStringValue("Bass");
+    settle();
+    EXPECT_EQ(field.text(), "Bass");
+}
+
 TEST_F(TextRow, AnUntouchedEditingTextIsCommitted) {
     QLineEdit& field = showField({.parameterWithTextForEditing = second});
     click(field);

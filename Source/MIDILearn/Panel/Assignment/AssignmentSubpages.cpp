@@ -8,6 +8,7 @@
 #include "Platform/Text.h"
 #include "Platform/Views/Label.h"
 #include "Platform/Views/NavigationStack.h"
+#include "Platform/Views/SwappedContent.h"
 
 namespace zq {
 
@@ -105,9 +106,19 @@ MIDILearnAssignmentValueView::MIDILearnAssignmentValueView(
     QWidget* explanation = row.footer({midiBehavior}, [this] {
         return midiBehaviorExplanation(row.parameter(midiBehavior)->labelsOfSelectedMenuItem().label);
     });
-    QWidget* editor =
-        row.changing({midiBehavior, selectedOrvidBehavior},
-                     [provider = std::move(valueEditingViewProvider)] { return provider->makeValueEditingView(); });
+    // The provider reads the host's assignment for itself, so it is asked only once after each time the store has
+    // read it. Otherwise a refresh could bring an editor for settings that the rows beside it do not show yet, as when
+    // the host has changed the assignment behind the page.
+    const auto chosen = std::make_shared<std::optional<ViewRecipe>>();
+    retain(row.viewModel->storeDidUpdate.observe([chosen] { chosen->reset(); }));
+    auto* editor = new SwappedContent<ViewRecipe>(
+        [chosen, provider = std::move(valueEditingViewProvider)] {
+            if (!*chosen)
+                *chosen = provider->makeValueEditingView();
+            return **chosen;
+        },
+        &ViewRecipe::make);
+    editor->observe(row.viewModel->storeDidUpdate);
     numericInputDecimalSeparator(*editor, decimalSeparator());
 
     navigationTitle(*this, localized("Value"));
