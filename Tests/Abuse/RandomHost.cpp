@@ -353,14 +353,16 @@ public:
             return {};
         std::unique_ptr<QWidget> fresh;
         QWidget* used = nullptr;
-        if ((used = showingChild<StepSequencerPitchConfigView>(*popover))) {
+        if (auto* pitch = showingChild<StepSequencerPitchConfigView>(*popover)) {
+            used = pitch;
             fresh = freshPitchView();
         } else if (auto* dual = showingChild<StepSequencerDualRandomizationView>(*popover)) {
             used = dual;
             fresh = freshDualView(*dual);
-        } else if ((used = showingChild<StepSequencerRandomizationView>(*popover))) {
+        } else if (auto* single = showingChild<StepSequencerRandomizationView>(*popover)) {
             if (popover == popoverOfAnotherMode_)
                 return {};
+            used = single;
             const bool isForRow = qobject_cast<QPushButton*>(popover->parentWidget())->text().contains("Row");
             fresh = freshRandomizationView(isForRow ? ZQStepSequencerRandomizationContext::row
                                                     : ZQStepSequencerRandomizationContext::pattern);

@@ -3,6 +3,8 @@
 #include "ParameterHandling/Views/ParameterEnvironment.h"
 #include "PropertyViews/PropertyRow.h"
 
+#include <QApplication>
+
 namespace zq {
 
 void applyTextFieldStyle(QWidget& editor) {
