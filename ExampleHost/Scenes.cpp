@@ -6,8 +6,7 @@
 #include "ExampleHost/Windows/SequencerWindow.h"
 #include "ExampleHost/Windows/Song/SongWindow.h"
 #include "ExampleHost/Windows/Song/StemMenu.h"
-
-#include <QScreen>
+#include "ExampleHost/Windows/WindowPlacement.h"
 
 namespace zq::example {
 
@@ -18,10 +17,7 @@ template <class Window, auto... steps>
 std::unique_ptr<HostWindow> open() {
     auto window = std::make_unique<Window>();
     // Left to the window manager, its place would be unknown when the steps put a popover or sheet beside it.
-    const QRect screen = window->screen()->availableGeometry();
-    const QSize margin = (screen.size() - window->size()).expandedTo({0, 0}) / 2;
-    if (!window->testAttribute(Qt::WA_Moved))
-        window->setGeometry({screen.topLeft() + QPoint(margin.width(), margin.height()), window->size()});
+    placeMainWindow(*window);
     window->show();
     window->activateWindow();
     (std::invoke(steps, *window), ...);

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QScreen>
 #include <QTimer>
 
 #include <iostream>
@@ -35,14 +34,6 @@ void applyLook(Appearance appearance, int fontSize) {
     QFont font("Roboto");
     font.setPixelSize(fontSize);
     QApplication::setFont(font);
-}
-
-/// A window sized for large text can be wider than the screen, which would hide its far side. The rest of the screen
-/// is left to the window's frame.
-void fitOnScreen(QWidget& window) {
-    const QSize room = window.screen()->availableGeometry().size() * 9 / 10;
-    if (window.width() > room.width() || window.height() > room.height())
-        window.resize(window.size().boundedTo(room));
 }
 
 QWidget& topmostWindow(QWidget& mainWindow) {
@@ -92,7 +83,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("example-host");
     applyLook(parser.value(theme) == "dark" ? Appearance::dark : Appearance::light, pixels);
     const auto window = openScene(name);
-    fitOnScreen(*window);
 
     if (parser.isSet(screenshot)) {
         // Long enough for an opening animation to end.

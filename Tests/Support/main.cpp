@@ -1,6 +1,7 @@
 #include "Platform/UserDefaults.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -48,7 +49,13 @@ int main(int argc, char** argv) {
     const QTemporaryDir home;
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen on which the example host's windows open at the sizes that they ask for.
+    QFile screens(home.filePath("screens.json"));
+    if (!screens.open(QIODevice::WriteOnly) ||
+        screens.write(R"({"screens": [{"x": 0, "y": 0, "width": 2560, "height": 1600}]})") < 0)
+        return EXIT_FAILURE;
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toUtf8());
     qputenv("LC_ALL", "C.UTF-8");
 
     QApplication application(argc, argv);

@@ -2,6 +2,7 @@
 
 #include "ExampleHost/Adapters/MIDILearn/ControlSurfaceFactory.h"
 #include "ExampleHost/Adapters/MIDILearn/LearnItemAdapter.h"
+#include "ExampleHost/Windows/WindowPlacement.h"
 #include "MIDILearn/Engine/MIDILearnController.h"
 #include "MIDILearn/Engine/MIDILearnNavigation.h"
 #include "MIDILearn/Panel/MIDILearnDebugPanelAssignmentDetailsView.h"
@@ -10,6 +11,8 @@
 
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace zq::example {
 
@@ -38,9 +41,18 @@ DebugPanelWindow::DebugPanelWindow(const QRect& contentRect, const std::shared_p
 
     auto* details = new MIDILearnDebugPanelAssignmentDetailsView(host->recentAssignments());
     details->setMinimumWidth(scaled(290, *this));
-    setContent(
-        hStack({{panel, 0, Qt::AlignTop}, vStack({selection, details, spacer()}, {.padding = 12})}, {.spacing = 0}));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget* content =
+        hStack({{panel, 0, Qt::AlignTop}, vStack({selection, details, spacer()}, {.padding = 12})}, {.spacing = 0});
+    if (fitsOnScreen(content->sizeHint(), *this)) {
+        setContent(content);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        // On a small or scaled screen it takes what room there is, and scrolls.
+        QScrollArea* area = scrolling(content);
+        setContent(area);
+        resize(content->sizeHint() +
+               QSize(area->verticalScrollBar()->sizeHint().width(), area->horizontalScrollBar()->sizeHint().height()));
+    }
 
     updatePageOn(surface->portsDidChange, &PageDelegate::midiInputPortsDidChange);
     updatePageOn(surface->mixer.focusDidChange, &PageDelegate::discreteValuesDidChange);

@@ -4,6 +4,7 @@
 #include "ExampleHost/Windows/MIDILearn/ControllerView.h"
 #include "ExampleHost/Windows/MIDILearn/DebugPanelWindow.h"
 #include "ExampleHost/Windows/MIDILearn/MixerView.h"
+#include "ExampleHost/Windows/WindowPlacement.h"
 #include "MIDILearn/Engine/MIDILearnPanel.h"
 #include "MIDILearn/MIDILearnFloatingPanel.h"
 #include "Platform/Views/Stack.h"
@@ -37,12 +38,18 @@ MIDILearnWindow::~MIDILearnWindow() = default;
 void MIDILearnWindow::showPanel() {
     if (!panel_)
         adopt(std::make_unique<MIDILearnFloatingPanel>(panelRect(), std::make_shared<ControlSurfaceFactory>(surface_)));
-    panel_->present();
+    presentPanel();
 }
 
 void MIDILearnWindow::showDebugPanel() {
     adopt(std::make_unique<DebugPanelWindow>(panelRect(), surface_));
+    presentPanel();
+}
+
+// Its size is known once it shows its first page.
+void MIDILearnWindow::presentPanel() {
     panel_->present();
+    placeWindow(*panel_, panel_->geometry());
 }
 
 QRect MIDILearnWindow::panelRect() const {

@@ -27,6 +27,7 @@ public:
 private:
     QRect panelRect() const;
     void adopt(std::unique_ptr<PanelWindow> panel);
+    void presentPanel();
     void showNextStep();
 
     std::shared_ptr<ControlSurface> surface_;

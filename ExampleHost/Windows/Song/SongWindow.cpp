@@ -9,6 +9,7 @@
 #include "ExampleHost/Windows/Song/InspectorPane.h"
 #include "ExampleHost/Windows/Song/StemMenu.h"
 #include "ExampleHost/Windows/ValueDisplay.h"
+#include "ExampleHost/Windows/WindowPlacement.h"
 #include "Inspectors/OrrinOS/InspectorPanel.h"
 #include "Platform/Views/Stack.h"
 #include "PropertyViews/Modifiers.h"
@@ -71,6 +72,7 @@ void SongWindow::showFloatingInspector() {
         quickHelpAccess(floatingInspector_);
     }
     floatingInspector_->present();
+    placeWindow(*floatingInspector_, floatingInspector_->geometry());
 }
 
 QWidget* SongWindow::songAreas() {

@@ -1,10 +1,15 @@
 #include "Platform/Views/Sheet.h"
 
 #include "Platform/Views/ControlStyle.h"
+#include "Platform/Views/ScreenPlacement.h"
+#include "Platform/Views/Stack.h"
 #include "Platform/Views/Theme.h"
 
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace zq {
 
@@ -19,6 +24,8 @@ void Sheet::present(std::unique_ptr<Sheet> sheet, QWidget& owner) {
     sheet->setFont(qFont(Font::body(), *sheet));
     sheet->ensurePolished();
     sheet->fitContent();
+    sheet->fitScreen();
+    sheet->placeOver(*owner.window());
     restoreFocusOrder(*sheet);
     sheet.release()->open();
 }
@@ -59,9 +66,46 @@ bool Sheet::event(QEvent* event) {
     return View::event(event);
 }
 
+// On a small or scaled screen, or at a large text size, a sheet can be taller than the room that the screen has for
+// it. Its content then scrolls, and keeps the width that it was laid out for.
+void Sheet::fitScreen() {
+    const int room = (screen()->availableGeometry() - windowFrameMargins(*this)).height();
+    if (height() <= room)
+        return;
+    roomHeight_ = room;
+    scrolledContent_ = new QWidget;
+    scrolledContent_->setLayout(layout());
+    scrolledContent_->installEventFilter(this);
+    QScrollArea* area = scrollView(scrolledContent_);
+    area->setWidgetResizable(false);
+    setLayout(vStackLayout({area}));
+    fitContent();
+}
+
+// Centred over its window, as the toolkit would put it, but never past the screen's available area: a window that is
+// nearly as large as the screen would otherwise push the sheet's title bar or its buttons off it.
+void Sheet::placeOver(const QWidget& window) {
+    QRect wanted({}, size());
+    wanted.moveCenter(window.geometry().center());
+    setGeometry({placedOnScreen(*this, wanted).topLeft(), size()});
+}
+
+bool Sheet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scrolledContent_ && event->type() == QEvent::LayoutRequest)
+        fitContent();
+    return View::eventFilter(watched, event);
+}
+
 void Sheet::fitContent() {
-    const int needed = hasHeightForWidth() ? heightForWidth(size_.width()) : sizeHint().height();
-    setFixedSize(size_.width(), std::max(size_.height(), needed));
+    QWidget& content = scrolledContent_ ? *scrolledContent_ : *this;
+    const int needed =
+        content.hasHeightForWidth() ? content.heightForWidth(size_.width()) : content.sizeHint().height();
+    const QSize full(size_.width(), std::max(size_.height(), needed));
+    if (!scrolledContent_)
+        return setFixedSize(full);
+    scrolledContent_->setFixedSize(full);
+    const auto* area = static_cast<QScrollArea*>(scrolledContent_->parentWidget()->parentWidget());
+    setFixedSize(full.width() + area->verticalScrollBar()->sizeHint().width(), std::min(full.height(), roomHeight_));
 }
 
 } // namespace zq

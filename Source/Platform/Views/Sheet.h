@@ -32,13 +32,19 @@ protected:
     virtual void didAppear() {}
 
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fitContent();
+    void fitScreen();
+    void placeOver(const QWidget& window);
 
     QSize size_;
     QPushButton* cancelButton_ = nullptr;
     bool hasAppeared_ = false;
+    /// Set once the content scrolls.
+    QWidget* scrolledContent_ = nullptr;
+    int roomHeight_ = 0;
 };
 
 } // namespace zq
