@@ -37,6 +37,8 @@ QScrollArea* scrolling(QWidget* content) {
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
+    // It keeps the size that it asks for, so that no text in it is cut short.
+    content->setMinimumSize(content->sizeHint().expandedTo(content->minimumSize()));
     area->setWidget(content);
     return area;
 }

@@ -17,7 +17,7 @@ void placeMainWindow(QMainWindow& window);
 
 /// Whether a window of client size `size` fits inside the available area of the screen that `window` is on.
 bool fitsOnScreen(QSize size, const QWidget& window);
-/// A view that scrolls `content`, for a window whose content does not fit on the screen.
+/// A view that scrolls `content` at the size that it asks for, for a window whose content does not fit on the screen.
 QScrollArea* scrolling(QWidget* content);
 
 /// Puts a window that opens beside another at `wanted`, a client area in screen coordinates, moved and if it must
