@@ -1,5 +1,7 @@
 #include "ExampleHost/Windows/BluetoothDevices.h"
 
+#include "ExampleHost/Windows/WindowPlacement.h"
+
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -26,6 +28,10 @@ public:
             QObject::connect(dialog->addButton("Connect", QMessageBox::AcceptRole), &QPushButton::clicked, dialog,
                              [devices = devices_] { devices->setWirelessKeyboardConnected(true); });
         }
+        dialog->adjustSize();
+        QRect wanted({}, dialog->size());
+        wanted.moveCenter(window_->window()->geometry().center());
+        placeWindow(*dialog, wanted);
         dialog->open();
     }
 
