@@ -73,12 +73,12 @@ void Sheet::fitScreen() {
     if (height() <= room)
         return;
     roomHeight_ = room;
-    scrolledContent_ = new QWidget;
-    scrolledContent_->setLayout(layout());
-    scrolledContent_->installEventFilter(this);
-    QScrollArea* area = scrollView(scrolledContent_);
-    area->setWidgetResizable(false);
-    setLayout(vStackLayout({area}));
+    auto* content = new QWidget;
+    content->setLayout(layout());
+    content->installEventFilter(this);
+    scrollArea_ = scrollView(content);
+    scrollArea_->setWidgetResizable(false);
+    setLayout(vStackLayout({scrollArea_}));
     fitContent();
 }
 
@@ -91,21 +91,21 @@ void Sheet::placeOver(const QWidget& window) {
 }
 
 bool Sheet::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scrolledContent_ && event->type() == QEvent::LayoutRequest)
+    if (scrollArea_ && watched == scrollArea_->widget() && event->type() == QEvent::LayoutRequest)
         fitContent();
     return View::eventFilter(watched, event);
 }
 
 void Sheet::fitContent() {
-    QWidget& content = scrolledContent_ ? *scrolledContent_ : *this;
+    QWidget& content = scrollArea_ ? *scrollArea_->widget() : *this;
     const int needed =
         content.hasHeightForWidth() ? content.heightForWidth(size_.width()) : content.sizeHint().height();
     const QSize full(size_.width(), std::max(size_.height(), needed));
-    if (!scrolledContent_)
+    if (!scrollArea_)
         return setFixedSize(full);
-    scrolledContent_->setFixedSize(full);
-    const auto* area = static_cast<QScrollArea*>(scrolledContent_->parentWidget()->parentWidget());
-    setFixedSize(full.width() + area->verticalScrollBar()->sizeHint().width(), std::min(full.height(), roomHeight_));
+    content.setFixedSize(full);
+    setFixedSize(full.width() + scrollArea_->verticalScrollBar()->sizeHint().width(),
+                 std::min(full.height(), roomHeight_));
 }
 
 } // namespace zq

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QPushButton;
+class QScrollArea;
 
 namespace zq {
 
@@ -43,7 +44,7 @@ private:
     QPushButton* cancelButton_ = nullptr;
     bool hasAppeared_ = false;
     /// Set once the content scrolls.
-    QWidget* scrolledContent_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
     int roomHeight_ = 0;
 };
 
