@@ -2,6 +2,7 @@
 #include "PropertyViews/Text/TextPropertyView.h"
 #include "PropertyViews/Value/RowFixture.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace zq::test {
@@ -46,6 +47,23 @@ TEST_F(TextRow, TypingAfterEscapeArmsTheCommitAgain) {
     type("X");
     click(*elsewhere);
     EXPECT_EQ(requests->taken(), Log{"text 1 X -1"});
+}
+
+TEST_F(TextRow, UntilItIsEditedTheFieldSpeaksTheParametersAccessibilityValue) {
+    QLineEdit& field = showField();
+    parameter->setAccessibilityValue("Bass Guitar");
+    EXPECT_EQ(accessibleValue(field), "Bass Guitar");
+    QAccessibleTextInterface& text = *QAccessible::queryAccessibleInterface(&field)->textInterface();
+    EXPECT_EQ(text.text(0, -1), "Bass Guitar");
+    EXPECT_EQ(field.accessibleDescription(), "");
+
+    click(field);
+    type("Lead");
+    EXPECT_EQ(accessibleValue(field), "Lead");
+    EXPECT_EQ(text.text(0, -1), "Lead");
+    EXPECT_EQ(text.cursorPosition(), 4);
+    click(*elsewhere);
+    EXPECT_EQ(accessibleValue(field), "Bass Guitar");
 }
 
 TEST_F(TextRow, ItsMenuKeepsTheEditGoingUnlessTheFocusMovesOnBehindIt) {
