@@ -22,6 +22,11 @@ bool isModifierAlone(const QKeyEvent& event) {
     return (event.key() >= Qt::Key_Shift && event.key() <= Qt::Key_ScrollLock) || event.key() == Qt::Key_AltGr;
 }
 
+/// Tab and Shift+Tab, whatever else is held, only move on: they take nothing back from Escape.
+bool movesFocusOnly(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+}
+
 } // namespace
 
 KeyPressResult DefaultTextPropertyKeyPressHandler::handleKeyPress(const QKeyEvent& keyPress, const std::string&,
@@ -130,11 +135,13 @@ bool WrappedTextPropertyView::handleKey(const QKeyEvent& event) {
     if (isModifierAlone(event))
         return false;
     catchUpWithParameter();
-    ignoreUpdate_ = event.key() == Qt::Key_Escape;
+    if (!movesFocusOnly(event))
+        ignoreUpdate_ = event.key() == Qt::Key_Escape;
 
+    // After Escape nothing is written until the user types again, also where a handler commits.
     const QPointer self(this);
     const auto commit = [self] {
-        if (self)
+        if (self && !self->ignoreUpdate_)
             self->commitText();
     };
     const auto handler = options_.keyPressHandler;

@@ -49,6 +49,39 @@ TEST_F(TextRow, TypingAfterEscapeArmsTheCommitAgain) {
     EXPECT_EQ(requests->taken(), Log{"text 1 X -1"});
 }
 
+TEST_F(TextRow, KeysThatOnlyMoveTheFocusLeaveEscapeInForce) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> moves[] = {
+        {Qt::Key_Tab, {}},
+        {Qt::Key_Backtab, Qt::ShiftModifier},
+        {Qt::Key_Backtab, Qt::ShiftModifier | Qt::ControlModifier},
+        {Qt::Key_Tab, Qt::ControlModifier}};
+    QLineEdit& field = showField();
+    for (const auto& [key, modifiers] : moves) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        click(field);
+        type("Oops");
+        press(Qt::Key_Escape);
+        press(key, modifiers);
+        EXPECT_EQ(field.text(), field.hasFocus() ? "Oops" : "Bass") << "The typed text shows until the field is left";
+        click(*elsewhere);
+        EXPECT_EQ(field.text(), "Bass");
+        EXPECT_EQ(requests->taken(), Log{});
+    }
+}
+
+TEST_F(TextRow, AHandlersCommitSendsNothingAfterEscapeUntilTheUserTypesAgain) {
+    QLineEdit& field = showField({.keyPressHandler = std::make_shared<TabHandler>()});
+    click(field);
+    type("A");
+    press(Qt::Key_Escape);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(field.text(), "A");
+    EXPECT_EQ(requests->taken(), Log{});
+    type("B");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(requests->taken(), Log{"text 1 AB -1"});
+}
+
 TEST_F(TextRow, UntilItIsEditedTheFieldSpeaksTheParametersAccessibilityValue) {
     QLineEdit& field = showField();
     parameter->setAccessibilityValue("Bass Guitar");
