@@ -40,8 +40,9 @@ TEST(Number, ComparesAndHashesByValueWhateverItsKind) {
 
 TEST(NumberFormat, RoundsHalvesToEven) {
     const std::tuple<double, int, const char*> cases[] = {
-        {0.25, 1, "0.2"},  {0.35, 1, "0.4"}, {0.251, 1, "0.3"},  {2.5, 0, "2"},          {99.995, 2, "100.00"},
-        {-0.04, 1, "0.0"}, {-6, 1, "-6.0"},  {1e-30, 2, "0.00"}, {1234.5, 2, "1234.50"}, {NAN, 1, "NaN"},
+        {0.25, 1, "0.2"},   {0.35, 1, "0.4"},       {0.251, 1, "0.3"}, {2.5, 0, "2"},   {99.995, 2, "100.00"},
+        {-0.04, 1, "-0.0"}, {0.04, 1, "0.0"},       {-0.0, 1, "0.0"},  {-0.4, 0, "-0"}, {-6, 1, "-6.0"},
+        {1e-30, 2, "0.00"}, {1234.5, 2, "1234.50"}, {NAN, 1, "NaN"},
     };
     for (const auto& [value, digits, text] : cases)
         EXPECT_EQ(formatDecimal(value, digits), text);
