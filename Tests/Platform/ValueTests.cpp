@@ -99,6 +99,23 @@ TEST(UserDefaults, StoredValuesCoverRegisteredOnesWhichAreNeverWritten) {
     EXPECT_FALSE(afterRestart.hasValueForKey("list"));
 }
 
+TEST(UserDefaults, ANumberIsTrueUnlessItIsZero) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("settings.ini");
+    const std::pair<QVariant, bool> stored[] = {{5, true},   {-1, true},   {0, false},   {0.5, true},     {0.0, false},
+                                                {"2", true}, {"0", false}, {true, true}, {"false", false}};
+    for (const auto& [value, truth] : stored) {
+        QSettings(path, QSettings::IniFormat).setValue("stored", value);
+        EXPECT_EQ(UserDefaults(path.toStdString()).boolForKey("stored"), truth) << value.toString().toStdString();
+    }
+
+    UserDefaults defaults(path.toStdString());
+    defaults.registerDefaults({{"seven", Int{7}}, {"zero", Int{0}}, {"text", std::string("true")}});
+    EXPECT_TRUE(defaults.boolForKey("seven"));
+    EXPECT_FALSE(defaults.boolForKey("zero"));
+    EXPECT_FALSE(defaults.boolForKey("text"));
+}
+
 TEST(UserDefaults, ValuesOfTheWrongTypeCountAsMissing) {
     const QTemporaryDir folder;
     const QString path = folder.filePath("settings.ini");
