@@ -6,7 +6,10 @@
 #include "Platform/Views/SwappedContent.h"
 #include "Support/Widgets.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -85,6 +88,29 @@ TEST(AccessibleElement, OffersValueAndActionsButActsOnlyWhileEnabled) {
     view->setEnabled(false);
     performAccessibleAction(*view, QAccessibleActionInterface::increaseAction());
     EXPECT_EQ(accessibleValue(*view), "1none");
+}
+
+TEST(AccessibleElement, AComboBoxIsNamedByItsLabelAndValuedByItsEntry) {
+    const auto window = shown(new QWidget);
+    auto* named = new QComboBox(window.get());
+    named->addItems({"Every Stem", "Vocals"});
+    accessibilityLabel(*named, "Preset");
+    auto* withBuddy = new QComboBox(window.get());
+    withBuddy->addItem("Low Pass");
+    (new QLabel("Mode", window.get()))->setBuddy(withBuddy);
+
+    EXPECT_EQ(accessibleName(*named), "Preset");
+    EXPECT_EQ(accessibleValue(*named), "Every Stem");
+    EXPECT_EQ(accessibleName(*withBuddy), "Mode");
+    EXPECT_EQ(accessibleValue(*withBuddy), "Low Pass");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(named)->role(), QAccessible::ComboBox);
+
+    named->setCurrentIndex(1);
+    EXPECT_EQ(accessibleValue(*named), "Vocals");
+    performAccessibleAction(*named, QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(named->view()->isVisible());
+    EXPECT_TRUE(accessibleState(*named).expanded);
+    named->hidePopup();
 }
 
 TEST(SwappedContent, RebuildsOnlyForANewKeyAndKeepsTheFocusOrder) {
