@@ -42,10 +42,8 @@ public:
 /// Qt's focus frame follows its control as it moves, and stays out of what assistive technology sees.
 class OutsideRing final : public QFocusFrame {
 public:
-    OutsideRing() {
-        style_.setParent(this);
-        setStyle(&style_);
-    }
+    /// A widget does not own its style.
+    explicit OutsideRing(QStyle& style) { setStyle(&style); }
 
     void ring(QWidget* widget) {
         radius_ = widget ? widget->property(outsideRadiusProperty).toDouble() + outset : 0;
@@ -60,7 +58,6 @@ protected:
     }
 
 private:
-    OutsideRingStyle style_;
     double radius_ = 0;
 };
 
@@ -99,13 +96,14 @@ public:
             focused->window()->setAttribute(Qt::WA_KeyboardFocusChange, isInUse_);
         QWidget* ringed = isInUse_ && focused && focused->property(outsideRadiusProperty).isValid() ? focused : nullptr;
         if (ringed && !ring_)
-            ring_ = new OutsideRing;
+            ring_ = new OutsideRing(*ringStyle_);
         if (ring_)
             ring_->ring(ringed);
     }
 
 private:
     KeyboardUse() : QObject(qApp) {
+        ringStyle_->setParent(this);
         qApp->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this, [this] { followFocus(); });
     }
@@ -136,13 +134,16 @@ private:
         for (QWidget* window : QApplication::topLevelWidgets())
             window->setAttribute(Qt::WA_KeyboardFocusChange, isInUse);
         followFocus();
-        // A container may draw the ring of a child that has the focus.
-        for (QWidget* widget = QApplication::focusWidget(); widget && !widget->isWindow();
-             widget = widget->parentWidget())
-            widget->update();
+        if (QWidget* focused = QApplication::focusWidget()) {
+            focused->update();
+            // A combo box draws the ring of the field inside it.
+            if (!focused->isWindow())
+                focused->parentWidget()->update();
+        }
     }
 
     bool isInUse_ = false;
+    QStyle* ringStyle_ = new OutsideRingStyle;
     QPointer<OutsideRing> ring_;
 };
 
