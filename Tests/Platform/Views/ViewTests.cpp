@@ -1,5 +1,6 @@
 #include "Platform/Views/Accessibility.h"
 #include "Platform/Views/Environment.h"
+#include "Platform/Views/FocusRing.h"
 #include "Platform/Views/Label.h"
 #include "Platform/Views/Popover.h"
 #include "Platform/Views/Stack.h"
@@ -135,6 +136,33 @@ TEST(SwappedContent, RebuildsOnlyForANewKeyAndKeepsTheFocusOrder) {
     EXPECT_EQ(QApplication::focusWidget(), swapped->content());
 }
 
+TEST(FocusRing, ShowsFromAnyKeyUntilTheNextMousePressInEveryWindow) {
+    auto* first = new QLineEdit;
+    auto* second = new QPushButton("Second");
+    const auto window = shown(vStack({first, second, spacer()}), {400, 300});
+    const auto ringShows = [](QWidget& widget) {
+        // Qt's styles read the window's attribute.
+        EXPECT_EQ(widget.window()->testAttribute(Qt::WA_KeyboardFocusChange), isUsingKeyboard());
+        return showsFocusRing(widget);
+    };
+    click(*first);
+    EXPECT_FALSE(ringShows(*first));
+    press(Qt::Key_Shift);
+    EXPECT_FALSE(ringShows(*first));
+    press(Qt::Key_Up);
+    EXPECT_TRUE(ringShows(*first));
+    EXPECT_FALSE(showsFocusRing(*second));
+
+    // A popover that the keyboard opens shows its own.
+    auto* field = new QLineEdit;
+    presentPopover(*second, field);
+    EXPECT_TRUE(ringShows(*field));
+    click(*window, {390, 290});
+    EXPECT_FALSE(ringShows(*second));
+    press(Qt::Key_F2);
+    EXPECT_TRUE(ringShows(*second));
+}
+
 TEST(Popover, TakesTheKeysAndClosesOnceHoweverItEnds) {
     auto* anchor = new QPushButton("Anchor");
     const auto window = shown(vStack({anchor, spacer()}), {400, 300});
@@ -158,6 +186,35 @@ TEST(Popover, TakesTheKeysAndClosesOnceHoweverItEnds) {
         EXPECT_EQ(closings, 1);
         EXPECT_FALSE(popover);
     }
+}
+
+TEST(Popover, GivesTheFocusBackToTheControlThatOpenedIt) {
+    auto* before = new QLineEdit;
+    auto* anchor = new QPushButton("Anchor");
+    auto* silent = new Label("Silent");
+    const auto window = shown(vStack({before, anchor, silent, spacer()}), {400, 300});
+    // The offscreen platform leaves no window active once a popup has closed; a window manager activates it again.
+    const auto focusedOnReturn = [&] {
+        window->activateWindow();
+        settle();
+        return QApplication::focusWidget();
+    };
+    before->setFocus();
+    presentPopover(*anchor, new QLineEdit);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(focusedOnReturn(), anchor);
+
+    // Also after a click outside.
+    before->setFocus();
+    presentPopover(*anchor, new QLineEdit);
+    click(*window, {390, 290});
+    EXPECT_EQ(focusedOnReturn(), anchor);
+
+    // An anchor that takes no focus leaves it where it was.
+    before->setFocus();
+    presentPopover(*silent, new QLineEdit);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(focusedOnReturn(), before);
 }
 
 TEST(Popover, FlipsAndShiftsToStayOnScreen) {
