@@ -176,8 +176,24 @@ void SequencerWindow::present(QPushButton& anchor, QWidget* content, int preferr
     // A screen reader can press a button that lies behind the open one.
     if (popover_)
         popover_->close();
-    popover_ = presentPopover(anchor, new PopoverContent(content, preferredHeight),
-                              {.title = anchor.text().chopped(1).toStdString()});
+    // As when the button is pressed, also for a popover opened from elsewhere; the focus comes back to it on closing.
+    anchor.setFocus(Qt::OtherFocusReason);
+    pending_ = {&anchor, std::make_unique<PopoverContent>(content, preferredHeight)};
+    // A popup that opens before the window is first activated holds the keyboard while that happens, and the window
+    // then stays without the focus after the popup has closed.
+    if (hasBeenActive_)
+        presentPending();
+}
+
+void SequencerWindow::presentPending() {
+    if (auto [anchor, content] = std::move(pending_); content)
+        popover_ = presentPopover(*anchor, content.release(), {.title = anchor->text().chopped(1).toStdString()});
+}
+
+bool SequencerWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !std::exchange(hasBeenActive_, true))
+        presentPending();
+    return HostWindow::event(event);
 }
 
 } // namespace zq::example

@@ -34,7 +34,9 @@ private:
     Page page(ZQStepSequencerEditMode mode, ZQStepSequencerRandomizationContext context);
     void randomize(QPushButton& anchor, ZQStepSequencerRandomizationContext context);
     void present(QPushButton& anchor, QWidget* content, int preferredHeight);
+    void presentPending();
     void showPattern();
+    bool event(QEvent* event) override;
 
     std::shared_ptr<Sequencer> sequencer_;
     QComboBox* editModeMenu_;
@@ -44,6 +46,9 @@ private:
     QPushButton* dualButton_;
     QPushButton* pitchButton_;
     QPointer<Popover> popover_;
+    bool hasBeenActive_ = false;
+    /// A popover waiting for the window to be activated.
+    std::pair<QPushButton*, std::unique_ptr<QWidget>> pending_;
     Subscriptions observers_;
 };
 

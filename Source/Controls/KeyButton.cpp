@@ -1,5 +1,6 @@
 #include "Controls/KeyButton.h"
 
+#include "Platform/Views/FocusRing.h"
 #include "Platform/Views/Glyph.h"
 #include "Platform/Views/Strings.h"
 
@@ -42,7 +43,7 @@ void KeyButton::paintEvent(QPaintEvent*) {
     }
 
     // An accent ring would vanish on an accent plate.
-    if (plate == Color::accent() && hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+    if (plate == Color::accent() && showsFocusRing(*this))
         strokeRoundedRect(painter, rect().adjusted(2, 2, -2, -2), radius - 2, ink, 2);
     drawFocusRing(painter, *this, rect(), radius);
 }

@@ -1,6 +1,7 @@
 #include "Controls/QuickHelpAccess.h"
 
 #include "Platform/Views/Environment.h"
+#include "Platform/Views/FocusRing.h"
 #include "Platform/Views/Strings.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ public:
 private:
     QuickHelpTracker() : QObject(qApp) {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
-            if (!focused || !focused->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            if (!focused || !isUsingKeyboard())
                 return;
             if (QWidget* widget = nearestWithHelp(focused))
                 show(*widget);

@@ -8,7 +8,6 @@
 #include "Platform/Views/ControlPlatter.h"
 #include "Platform/Views/Glyph.h"
 #include "Platform/Views/Label.h"
-#include "Platform/Views/MixedValueMark.h"
 #include "Platform/Views/Stack.h"
 
 #include <QLineEdit>
@@ -86,8 +85,6 @@ QSize Scrubber::minimumSizeHint() const {
 }
 
 std::string Scrubber::accessibleValue() const {
-    if (isMixed_)
-        return mixedValueMark::accessibilityText();
     return unit_.text().empty() ? value_.text() : value_.text() + " " + unit_.text();
 }
 
@@ -109,12 +106,8 @@ void Scrubber::refresh() {
     const QFont font = qFont(style_.scrubberFont, *this);
     if (font != value_.font())
         updateGeometry();
-    const std::string text = string_.get();
-    // A mixed value is drawn as the mark, alone: a unit after it would stand for nothing.
-    const bool isMixed = text == mixedSelectionPlaceholder;
-    bool changed = std::exchange(isMixed_, isMixed) != isMixed;
-    changed |= value_.set(isMixed_ ? "" : text, font, qColor(isEnabled() ? colors_.value : colors_.unit));
-    changed |= unit_.set(style_.hideUnit || isMixed_ ? "" : unit(), font, qColor(colors_.unit));
+    bool changed = value_.set(string_.get(), font, qColor(isEnabled() ? colors_.value : colors_.unit));
+    changed |= unit_.set(style_.hideUnit ? "" : unit(), font, qColor(colors_.unit));
     if (changed) {
         update();
         accessibleValueDidChange(*this);
@@ -165,8 +158,6 @@ void Scrubber::paintEvent(QPaintEvent*) {
 
     // The unit gives way to the value.
     const QRect room = valueRect();
-    if (isMixed_)
-        mixedValueMark::draw(painter, *this, room);
     const int withUnit = value_.width() + style_.spacing + unit_.width();
     if (unit_.width() > 0 && withUnit <= room.width()) {
         const QRect both(room.x() + (room.width() - withUnit) / 2, 0, withUnit, height());

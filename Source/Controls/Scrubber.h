@@ -79,7 +79,6 @@ private:
     PopoverScrubberColors colors_;
     TextLine value_;
     TextLine unit_;
-    bool isMixed_ = false;
     Int heldStepper_ = 0;
     Subscription stepperRepeat_;
     QPointer<QWidget> editor_;

@@ -29,7 +29,7 @@ public:
         return {{QAccessibleActionInterface::pressAction(), [this] { control_.choose(index_); }}};
     }
 
-    const std::string title;
+    std::string title;
     TextLine line;
 
 private:
@@ -62,6 +62,23 @@ void SegmentedControl::setSelectedIndex(Int index) {
 void SegmentedControl::setTitleFont(Font font) {
     if (std::exchange(font_, font) != font)
         SegmentedControl::refresh();
+}
+
+void SegmentedControl::setTitles(const std::vector<std::string>& titles) {
+    bool hasChanged = false;
+    for (Int index = 0; Segment * segment : segments_) {
+        const auto* title = elementAt(titles, index++);
+        std::string newTitle = title ? *title : std::string();
+        if (segment->title == newTitle)
+            continue;
+        segment->title = std::move(newTitle);
+        accessibilityLabel(*segment, segment->title);
+        hasChanged = true;
+    }
+    if (!hasChanged)
+        return;
+    setNeedsRefresh();
+    accessibleValueDidChange(*this);
 }
 
 void SegmentedControl::choose(Int index) {

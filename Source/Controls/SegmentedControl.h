@@ -17,6 +17,8 @@ public:
     /// An index that names no segment highlights none.
     void setSelectedIndex(Int index);
     void setTitleFont(Font font);
+    /// Renames the segments in order; a segment without a new title gets an empty one.
+    void setTitles(const std::vector<std::string>& titles);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

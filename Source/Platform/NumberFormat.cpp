@@ -72,10 +72,10 @@ std::string formatDecimal(double value, int fractionDigits) {
     if (dropped > "5" || (dropped == "5" && (digits.back() - '0') % 2 == 1))
         addOne(digits);
 
-    const bool isZero = digits.find_first_not_of('0') == std::string::npos;
     if (kept > 0)
         digits.insert(digits.size() - kept, decimalSeparator());
-    return value < 0 && !isZero ? "-" + digits : digits;
+    // A negative value keeps its minus even where it rounds to zero; a zero, -0 too, has none.
+    return value < 0 ? "-" + digits : digits;
 }
 
 std::optional<Int> parseInteger(std::string_view text) {

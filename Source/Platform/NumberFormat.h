@@ -15,7 +15,8 @@ std::string decimalSeparator();
 /// With the locale's digit grouping: "12,345".
 std::string formatInteger(Int value);
 
-/// With exactly `fractionDigits` decimals, halves rounded to even, no grouping, and no sign on a rounded zero.
+/// With exactly `fractionDigits` decimals, halves rounded to even, no grouping, and a minus for every negative value,
+/// one that rounds to zero included: -0.04 with one decimal is "-0.0".
 std::string formatDecimal(double value, int fractionDigits);
 
 /// The whole text as a decimal integer with an optional sign. Absent on anything else, blanks and overflow included.

@@ -33,12 +33,40 @@ std::optional<T> UserDefaults::registered(const std::string& key) const {
     return value ? std::optional(*value) : std::nullopt;
 }
 
+namespace {
+
+/// A Boolean, or a number that is true unless it is zero. An INI file keeps both as text.
+std::optional<bool> truthOf(const QVariant& stored) {
+    switch (stored.typeId()) {
+    case QMetaType::Bool:
+        return stored.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return stored.toDouble() != 0;
+    case QMetaType::QString:
+        break;
+    default:
+        return std::nullopt;
+    }
+    const QString text = stored.toString();
+    if (text == "true" || text == "false")
+        return text == "true";
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    return isNumber ? std::optional(number != 0) : std::nullopt;
+}
+
+} // namespace
+
 bool UserDefaults::boolForKey(const std::string& key) const {
-    const QString stored = open()->value(QString::fromStdString(key)).toString();
-    if (stored == "true" || stored == "1")
-        return true;
-    if (stored == "false" || stored == "0")
-        return false;
+    if (const auto stored = truthOf(open()->value(QString::fromStdString(key))))
+        return *stored;
+    if (const auto number = registered<Int>(key))
+        return *number != 0;
     return registered<bool>(key).value_or(false);
 }
 

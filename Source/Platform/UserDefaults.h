@@ -44,6 +44,7 @@ public:
     static UserDefaults& standard();
     static Subscription replaceStandard(UserDefaults& defaults);
 
+    /// A stored or registered number counts as true unless it is zero, as a Boolean setting written as one would.
     bool boolForKey(const std::string& key) const override;
     std::vector<Int> integersForKey(const std::string& key) const;
     /// Of whatever type, stored or registered.

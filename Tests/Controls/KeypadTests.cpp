@@ -106,6 +106,15 @@ TEST_F(Keypad, OperatorsNeedANumber) {
     EXPECT_TRUE(key("+ 10").isEnabled());
 }
 
+TEST_F(Keypad, AnOperatorsResultThatRoundsToZeroIsEnteredWithoutAMinus) {
+    text = "-1";
+    open({.type = NumericEditType::integer});
+    click(key("÷ 2"));
+    text = "-3";
+    click(key("÷ 2"));
+    EXPECT_EQ(taken(), (Updates{"0", "-2"}));
+}
+
 TEST_F(Keypad, TheDistanceThatAMixedValueHasMovedIsNoOperand) {
     text = "*";
     onUpdate = [this] { text = updates.back() == UpdateValue(UpdateEnded()) ? "*" : "+1"; };

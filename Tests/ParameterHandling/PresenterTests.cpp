@@ -53,6 +53,8 @@ TEST_F(PresenterTest, FormatsNumbers) {
         {none, 0.1f, "0.1"},
         {none, 3.0, "3"},
         {dB, -6, "-6.0", "dB"},
+        {oneDecimal, -0.04, "-0.0"},
+        {oneDecimal, -0.0, "0.0"},
         {cent, 7, "7.0", "ct"},
         {percentage, 2.5, "2", "%"},
         {milliseconds, 3.5, "4"},
@@ -160,6 +162,19 @@ TEST(NumericParameterDataTransformer, MeasuresTheChangeFromTheValueOfTheLastRefe
     transformer.referenceParameter.reset();
     EXPECT_EQ(transformer.originalParameterValue, Number(10));
     EXPECT_EQ(host->display, Texts{"12 +2"});
+}
+
+TEST(NumericParameterDataTransformer, AChangeThatRoundsToZeroKeepsItsMinusAndNoChangeHasNone) {
+    const auto host = std::make_shared<HostLog>();
+    NumericParameterDataTransformer transformer(host, host);
+    ParameterViewModel parameter(1);
+    for (const double value : {9.96, 10.0}) {
+        transformer.setReferenceParameter(NumericParameterData{.id = 1, .value = 10, .formatterType = oneDecimal});
+        transformer.apply(NumericParameterData{.id = 1, .value = value, .formatterType = oneDecimal}, parameter);
+    }
+    transformer.setReferenceParameter(NumericParameterData{.id = 1, .value = 0.0, .formatterType = oneDecimal});
+    transformer.apply(NumericParameterData{.id = 1, .value = -0.0, .formatterType = oneDecimal}, parameter);
+    EXPECT_EQ(host->display, (Texts{"10.0 -0.0", "10.0 0.0", "0.0 0.0"}));
 }
 
 TEST_F(PresenterTest, ARefreshedMenuLeavesTheOtherSnapshotsInPlace) {

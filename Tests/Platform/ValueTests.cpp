@@ -40,8 +40,9 @@ TEST(Number, ComparesAndHashesByValueWhateverItsKind) {
 
 TEST(NumberFormat, RoundsHalvesToEven) {
     const std::tuple<double, int, const char*> cases[] = {
-        {0.25, 1, "0.2"},  {0.35, 1, "0.4"}, {0.251, 1, "0.3"},  {2.5, 0, "2"},          {99.995, 2, "100.00"},
-        {-0.04, 1, "0.0"}, {-6, 1, "-6.0"},  {1e-30, 2, "0.00"}, {1234.5, 2, "1234.50"}, {NAN, 1, "NaN"},
+        {0.25, 1, "0.2"},   {0.35, 1, "0.4"},       {0.251, 1, "0.3"}, {2.5, 0, "2"},   {99.995, 2, "100.00"},
+        {-0.04, 1, "-0.0"}, {0.04, 1, "0.0"},       {-0.0, 1, "0.0"},  {-0.4, 0, "-0"}, {-6, 1, "-6.0"},
+        {1e-30, 2, "0.00"}, {1234.5, 2, "1234.50"}, {NAN, 1, "NaN"},
     };
     for (const auto& [value, digits, text] : cases)
         EXPECT_EQ(formatDecimal(value, digits), text);
@@ -96,6 +97,23 @@ TEST(UserDefaults, StoredValuesCoverRegisteredOnesWhichAreNeverWritten) {
     const UserDefaults afterRestart(path);
     EXPECT_TRUE(afterRestart.hasValueForKey("flag"));
     EXPECT_FALSE(afterRestart.hasValueForKey("list"));
+}
+
+TEST(UserDefaults, ANumberIsTrueUnlessItIsZero) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("settings.ini");
+    const std::pair<QVariant, bool> stored[] = {{5, true},   {-1, true},   {0, false},   {0.5, true},     {0.0, false},
+                                                {"2", true}, {"0", false}, {true, true}, {"false", false}};
+    for (const auto& [value, truth] : stored) {
+        QSettings(path, QSettings::IniFormat).setValue("stored", value);
+        EXPECT_EQ(UserDefaults(path.toStdString()).boolForKey("stored"), truth) << value.toString().toStdString();
+    }
+
+    UserDefaults defaults(path.toStdString());
+    defaults.registerDefaults({{"seven", Int{7}}, {"zero", Int{0}}, {"text", std::string("true")}});
+    EXPECT_TRUE(defaults.boolForKey("seven"));
+    EXPECT_FALSE(defaults.boolForKey("zero"));
+    EXPECT_FALSE(defaults.boolForKey("text"));
 }
 
 TEST(UserDefaults, ValuesOfTheWrongTypeCountAsMissing) {

@@ -1,3 +1,4 @@
+#include "Controls/SegmentedControl.h"
 #include "ExampleHost/Adapters/StepSequencer/Sequencer.h"
 #include "ExampleHost/Adapters/StepSequencer/SequencerLibrary.h"
 #include "ExampleHost/Adapters/VelocityFormatter.h"
@@ -49,6 +50,42 @@ const FormSection* sectionOf(const QWidget& view, const char* identifier) {
             return section;
     }
     return nullptr;
+}
+
+RandomizationPage builtPage(const std::shared_ptr<example::Sequencer>& host,
+                            const std::shared_ptr<ZQStepSequencerRandomizationState>& state) {
+    ParameterComponentsBuilder components;
+    components.build<StepSequencerRandomizationParameterID>(std::make_shared<StepSequencerRandomizationInteractor>(
+        host, state, ZQStepSequencerRandomizationContext::pattern, std::make_shared<example::VelocityFormatter>()));
+    components.controller()->enableUpdates();
+    components.controller()->setNeedsUpdate();
+    components.controller()->update();
+    return {components.viewModel(), components.controller(), state};
+}
+
+std::vector<std::string> segmentNames(QWidget& view) {
+    std::vector<std::string> names;
+    for (QWidget* segment : view.findChild<SegmentedControl*>()->findChildren<QWidget*>())
+        names.push_back(accessibleName(*segment));
+    return names;
+}
+
+TEST(RandomizationView, TheDualTabsAreNamedByTheHostUntilItIsGone) {
+    example::installSequencerLibrary();
+    const auto history = std::make_shared<example::UndoHistory>();
+    const auto host = std::make_shared<example::Sequencer>(history);
+    auto delegate = std::make_shared<example::Sequencer>(history);
+    const RandomizationPage velocity = builtPage(host, host->settings(1));
+    const auto view =
+        shown(new StepSequencerDualRandomizationView(velocity, builtPage(host, host->settings(8)), delegate));
+    settle();
+    EXPECT_EQ(segmentNames(*view), (std::vector<std::string>{"Velocity", "Value"}));
+
+    delegate.reset();
+    velocity.controller->setNeedsUpdate();
+    velocity.controller->update();
+    settle();
+    EXPECT_EQ(segmentNames(*view), (std::vector<std::string>{"", ""}));
 }
 
 TEST(RandomizationView, AHiddenSettingHidesItsWholeSection) {

@@ -87,7 +87,6 @@ void TileCanvas::move(const Tile& from, QPoint direction, Qt::KeyboardModifiers 
     Tile* next = nearestTile(from.geometry(), direction);
     if (!next)
         return;
-    window()->setAttribute(Qt::WA_KeyboardFocusChange);
     next->setFocus(Qt::TabFocusReason);
     scrollIntoView(*next);
     const bool extends = modifiers & Qt::ShiftModifier;

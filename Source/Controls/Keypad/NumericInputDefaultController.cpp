@@ -12,11 +12,13 @@ std::optional<double> numberIn(const std::string& text) {
     return lastDigit == std::string::npos ? std::nullopt : parseDecimal(text.substr(0, lastDigit + 1));
 }
 
+/// What the keypad enters for a result. One that rounds to zero is entered as a plain zero, without a minus.
 std::string shortestText(double number, int maximumDecimals) {
     for (int decimals = 0;; ++decimals) {
-        std::string text = formatDecimal(number, decimals);
-        if (decimals == maximumDecimals || parseDecimal(text) == parseDecimal(formatDecimal(number, maximumDecimals)))
-            return text;
+        const std::string text = formatDecimal(number, decimals);
+        const auto entered = parseDecimal(text);
+        if (decimals == maximumDecimals || entered == parseDecimal(formatDecimal(number, maximumDecimals)))
+            return entered == 0.0 ? formatDecimal(0, decimals) : text;
     }
 }
 

@@ -5,6 +5,8 @@
 #include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ZQCommonMenuToSelectableItemConverter.h"
 #include "Platform/NumberFormat.h"
 
+#include <algorithm>
+
 namespace zq {
 
 namespace {
@@ -91,7 +93,23 @@ Items TrackMenus::selectableItems(TTrackParamID trackParameter, const std::optio
 std::optional<std::string> TrackMenus::spokenStep(const std::string& text, const ParameterUnit& unit) const {
     if (text == "inf")
         return inifinity_;
-    return parseDecimal(text) ? std::optional(text + unit.labels.narrel) : std::nullopt;
+    return readsAsPlainNumber(text) ? std::optional(text + unit.labels.narrel) : std::nullopt;
+}
+
+bool readsAsPlainNumber(std::string_view text) {
+    if (text.starts_with('+') || text.starts_with('-'))
+        text.remove_prefix(1);
+    const auto areDigits = [](std::string_view part) {
+        return std::ranges::all_of(part, [](char character) { return character >= '0' && character <= '9'; });
+    };
+    for (const std::string& separator : {std::string("."), decimalSeparator()}) {
+        if (const auto at = text.find(separator); !separator.empty() && at != std::string_view::npos) {
+            const auto whole = text.substr(0, at);
+            const auto fraction = text.substr(at + separator.size());
+            return areDigits(whole) && areDigits(fraction) && whole.size() + fraction.size() > 0;
+        }
+    }
+    return !text.empty() && areDigits(text);
 }
 
 Items TrackMenus::midiInPortItems() const {

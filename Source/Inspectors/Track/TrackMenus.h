@@ -64,4 +64,8 @@ private:
 /// Whether stretching is on in a mode that the host has chosen.
 bool stretchesAutomatically(const ZQMultiTrackInspectorManagerInterface& tracks);
 
+/// A whole number, optionally signed, or a decimal one with a point or the locale's separator: "4", "-12", "0.25".
+/// Blanks, exponents and anything else make it no number: " 4 ", "1e3", "inf".
+bool readsAsPlainNumber(std::string_view text);
+
 } // namespace zq

@@ -1,21 +1,27 @@
 #include "ParameterHandling/Views/MixedValueView.h"
 
-#include "Platform/Views/MixedValueMark.h"
+#include "Platform/Bundle.h"
+#include "Platform/Views/Glyph.h"
+#include "Platform/Views/Theme.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace zq {
 
 std::string MixedValueView::accessibilityText() {
-    return mixedValueMark::accessibilityText();
+    return localized("multiple values", "Label for the asterisk indicating a mixed value selection");
 }
 
 int MixedValueView::side(const QWidget& widget) {
-    return mixedValueMark::side(widget);
+    return scaled(Font::caption2().size, widget);
 }
 
 void MixedValueView::draw(QPainter& painter, const QWidget& widget, const QRect& rect, Qt::Alignment alignment) {
-    mixedValueMark::draw(painter, widget, rect, alignment);
+    const int length = side(widget);
+    const Qt::Alignment placement = (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+    drawGlyph(painter, "asterisk", QStyle::alignedRect(Qt::LeftToRight, placement, {length, length}, rect),
+              Color::secondary());
 }
 
 QSize MixedValueView::sizeHint() const {

@@ -2,7 +2,13 @@
 
 #include "Platform/Views/Strings.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QVariant>
 
 namespace zq {
@@ -20,11 +26,50 @@ public:
     QAccessible::Role accessibleRole() const override { return QAccessible::Client; }
 };
 
+/// Speaks for any `QComboBox`, ours or the host's. On this desktop Qt's own interface names a combo box after its
+/// entry, so that a menu labelled "Preset" would be heard as "Every Stem". Here the name is the box's label (its
+/// accessible name or its buddy's text) and the entry is its value.
+class ComboBoxElement final : public AccessibleElement {
+public:
+    explicit ComboBoxElement(QComboBox& box) : box_(&box) {
+        QObject::connect(&box, &QComboBox::currentTextChanged, &box, [&box] { accessibleValueDidChange(box); });
+    }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::ComboBox; }
+    std::string accessibleValue() const override {
+        if (!box_)
+            return {};
+        return (box_->isEditable() && box_->lineEdit() ? box_->lineEdit()->text() : box_->currentText()).toStdString();
+    }
+    void addAccessibleState(QAccessible::State& state) const override {
+        state.expandable = state.hasPopup = true;
+        state.expanded = box_ && box_->view()->isVisible();
+        state.editable = box_ && box_->isEditable();
+    }
+    std::vector<AccessibleAction> accessibleActions() override {
+        const auto toggle = [box = box_] {
+            if (box && box->view()->isVisible())
+                box->hidePopup();
+            else if (box)
+                box->showPopup();
+        };
+        return {{QAccessibleActionInterface::pressAction(), toggle},
+                {QAccessibleActionInterface::showMenuAction(), toggle}};
+    }
+    /// An editable box shows its line edit.
+    bool combinesChildren() const override { return false; }
+
+private:
+    QPointer<QComboBox> box_;
+};
+
 /// Presents an `AccessibleElement` to Qt. The value doubles as read-only text, because the desktop's accessibility bus
 /// carries a value only as a number or as text.
 class ElementInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    using QAccessibleWidget::QAccessibleWidget;
+    /// A widget that is no `AccessibleElement` brings one that speaks for it.
+    explicit ElementInterface(QWidget* widget, std::shared_ptr<AccessibleElement> speaker = nullptr)
+        : QAccessibleWidget(widget), speaker_(std::move(speaker)) {}
 
     QAccessible::Role role() const override { return element() ? element()->accessibleRole() : QAccessible::Client; }
 
@@ -96,7 +141,9 @@ public:
 
 private:
     // Null while the widget is being destroyed.
-    AccessibleElement* element() const { return dynamic_cast<AccessibleElement*>(object()); }
+    AccessibleElement* element() const {
+        return speaker_ ? speaker_.get() : dynamic_cast<AccessibleElement*>(object());
+    }
     bool isCombined() const { return element() && element()->combinesChildren(); }
     int innerCount() const { return isCombined() ? 0 : QAccessibleWidget::childCount(); }
     /// Qt lists a popup neither among the application's windows nor among its parent's children.
@@ -114,17 +161,47 @@ private:
     std::vector<AccessibleAction> actions() const {
         return element() && widget()->isEnabled() ? element()->accessibleActions() : std::vector<AccessibleAction>();
     }
+
+    std::shared_ptr<AccessibleElement> speaker_;
 };
 
 QAccessibleInterface* makeInterface(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    return dynamic_cast<AccessibleElement*>(widget) ? new ElementInterface(widget) : nullptr;
+    if (dynamic_cast<AccessibleElement*>(widget))
+        return new ElementInterface(widget);
+    if (auto* box = qobject_cast<QComboBox*>(object))
+        return new ElementInterface(box, std::make_shared<ComboBoxElement>(*box));
+    return nullptr;
+}
+
+/// Qt asks the factory installed last first, so ours must follow that of Qt's widgets, which the application installs
+/// as it starts.
+void installInterfaces() {
+    static bool isInstalled = false;
+    if (std::exchange(isInstalled, true))
+        return;
+    QAccessible::installFactory(makeInterface);
+    // Qt makes an interface as soon as a combo box reports its first choice, and keeps it. No assistive technology can
+    // have seen one yet.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        QAccessibleInterface* made =
+            qobject_cast<QComboBox*>(widget) ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+        if (made && !dynamic_cast<ElementInterface*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
+
+/// Before an assistive technology connects, which it does only once the event loop runs.
+void installInterfacesOnceStarted() {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), installInterfaces, Qt::QueuedConnection);
 }
 
 } // namespace
 
+Q_COREAPP_STARTUP_FUNCTION(installInterfacesOnceStarted)
+
 AccessibleElement::AccessibleElement() {
-    [[maybe_unused]] static const bool isInstalled = (QAccessible::installFactory(makeInterface), true);
+    installInterfaces();
 }
 
 void exposePopups(QWidget& anchor) {

@@ -53,7 +53,6 @@ Popover::Popover(QWidget& anchor, QWidget* content, PopoverOptions options)
 }
 
 void Popover::present() {
-    setAttribute(Qt::WA_KeyboardFocusChange, parentWidget()->window()->testAttribute(Qt::WA_KeyboardFocusChange));
     show();
     if (focusWidget())
         return;
@@ -71,6 +70,10 @@ bool Popover::event(QEvent* event) {
         const QRect anchorRect(anchor.mapToGlobal(part.topLeft()), part.size());
         move(popoverPosition(size(), anchorRect, options_.preferredEdge, anchor.screen()->availableGeometry()));
     } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        // Qt would give it to what had it before, which need not be the control that opened the popover.
+        if (QWidget& anchor = *parentWidget();
+            anchor.isVisible() && anchor.isEnabled() && anchor.focusPolicy() != Qt::NoFocus)
+            anchor.setFocus(Qt::PopupFocusReason);
         if (const auto onClose = options_.onClose)
             onClose();
     }

@@ -25,7 +25,8 @@ struct PopoverOptions {
 };
 
 /// A small window beside a control. It is as large as its content wants to be and stays on screen. Escape or a click
-/// outside closes it, and so does the anchor being hidden or disabled.
+/// outside closes it, and so does the anchor being hidden or disabled. Once closed, it gives the focus to the anchor
+/// when the anchor can take it.
 ///
 /// It is a child of its anchor, so it shares the anchor's environment and ends with it.
 class Popover : public View<> {

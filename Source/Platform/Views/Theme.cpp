@@ -2,6 +2,7 @@
 
 #include "Platform/Numeric.h"
 #include "Platform/Views/Environment.h"
+#include "Platform/Views/FocusRing.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -77,7 +78,7 @@ void strokeRoundedRect(QPainter& painter, const QRectF& rect, double radius, con
 }
 
 void drawFocusRing(QPainter& painter, const QWidget& widget, const QRectF& rect, double radius) {
-    if (widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange))
+    if (showsFocusRing(widget))
         strokeRoundedRect(painter, rect, radius, Color::accent(), 2);
 }
 

@@ -54,7 +54,7 @@ inline constexpr double disabledOpacity = 0.45;
 void fillRoundedRect(QPainter& painter, const QRectF& rect, double radius, const Color& color);
 /// The line lies inside `rect`.
 void strokeRoundedRect(QPainter& painter, const QRectF& rect, double radius, const Color& color, double width = 1);
-/// Draws the ring inside `rect` if `widget` has the focus and the keyboard has been used to move it.
+/// Draws the ring inside `rect` while `widget` has the focus and the keyboard is in use (see `isUsingKeyboard`).
 void drawFocusRing(QPainter& painter, const QWidget& widget, const QRectF& rect, double radius);
 
 } // namespace zq

@@ -1,6 +1,7 @@
 #include "PropertyViews/Actions/ButtonPropertyView.h"
 
 #include "ParameterHandling/ParameterUpdateController.h"
+#include "Platform/Views/FocusRing.h"
 #include "Platform/Views/Glyph.h"
 #include "Platform/Views/Theme.h"
 
@@ -22,8 +23,11 @@ ButtonPropertyView::ButtonPropertyView(const std::optional<std::string>& label,
       controller_(std::move(controller)),
       options_(std::move(options)),
       hasLabel_(label.has_value()) {
-    if (!hasLabel_)
+    if (!hasLabel_) {
         image_ = options_.imageName ? options_.imageName : options_.systemImageName;
+        // Its text starts at the row's edge.
+        drawFocusRingOutside(*this, cornerRadius);
+    }
     setLabelAlignment(options_.alignment);
 }
 
@@ -59,7 +63,8 @@ QRect ButtonPropertyView::controlRect() const {
 }
 
 void ButtonPropertyView::paintControl(QPainter& painter, const QRect& rect) {
-    drawFocusRing(painter, *this, rect, cornerRadius);
+    if (hasLabel_)
+        drawFocusRing(painter, *this, rect, cornerRadius);
     painter.setOpacity(controlOpacity());
     QRect room = rect;
     if (image_) {

@@ -2,8 +2,6 @@
 
 #include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/MixedValueView.h"
-#include "Platform/Text.h"
 #include "Platform/Views/Accessibility.h"
 #include "Platform/Views/ControlStyle.h"
 #include "Platform/Views/Theme.h"
@@ -49,7 +47,6 @@ void MultiLineTextPropertyView::refresh() {
         setPlainText(qString(text));
     }
     zqIdentifierAdditionalParameters(*this, {{"value", text_}});
-    accessibilityHint(*this, isMixed() ? MixedValueView::accessibilityText() : std::string());
     setEnabled(parameter_->isEnabled());
 }
 
@@ -73,20 +70,11 @@ void MultiLineTextPropertyView::focusOutEvent(QFocusEvent* event) {
     controller->setParameter(parameter_->changeRequest(parameter_->stringValue()));
 }
 
-bool MultiLineTextPropertyView::isMixed() const {
-    return parameter_->hasMixedValue() && text_ == mixedSelectionPlaceholder;
-}
-
 void MultiLineTextPropertyView::paintEvent(QPaintEvent* event) {
-    QPainter painter(viewport());
-    paintTextFieldPlate(painter, viewport()->rect(), hasFocus());
-    // The placeholder is shown as the mark until the user starts editing it, in the place of the first line.
-    if (isMixed() && !hasFocus()) {
-        const int margin = static_cast<int>(document()->documentMargin());
-        const QRect line(margin, margin, viewport()->width() - 2 * margin, fontMetrics().height());
-        return MixedValueView::draw(painter, *this, line, Qt::AlignLeft);
+    {
+        QPainter painter(viewport());
+        paintTextFieldPlate(painter, viewport()->rect(), hasFocus());
     }
-    painter.end();
     View::paintEvent(event);
 }
 

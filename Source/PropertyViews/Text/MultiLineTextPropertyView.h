@@ -28,9 +28,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    /// The selection disagrees, and the user has not typed over its placeholder.
-    bool isMixed() const;
-
     std::shared_ptr<ParameterViewModel> parameter_;
     std::shared_ptr<ParameterUpdateController> controller_;
     std::shared_ptr<FocusViewModel> focusViewModel_;

@@ -2,6 +2,7 @@
 
 #include "ParameterHandling/ParameterViewModel.h"
 #include "ParameterHandling/Views/ParameterEnvironment.h"
+#include "Platform/Views/FocusRing.h"
 #include "Platform/Views/Glyph.h"
 #include "Platform/Views/NavigationStack.h"
 
@@ -17,6 +18,7 @@ NavigationPropertyView::NavigationPropertyView(const std::shared_ptr<ParameterVi
       content_(std::move(content)),
       alignment_(alignment) {
     observe(*subHeader_);
+    drawFocusRingOutside(*this, cornerRadius);
 }
 
 NavigationPropertyView::NavigationPropertyView(const std::string& headerText, const std::string& subHeaderText,
@@ -83,7 +85,6 @@ void NavigationPropertyView::paintControl(QPainter& painter, const QRect& rect) 
     if (const int side = scaled(11, *this); canPress())
         drawGlyph(painter, "chevron-right", QRect(width() - side, (height() - side + 1) / 2, side, side),
                   Color::secondary());
-    drawFocusRing(painter, *this, line, cornerRadius);
 }
 
 } // namespace zq

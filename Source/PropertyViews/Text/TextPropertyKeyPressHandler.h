@@ -15,7 +15,8 @@ class TextPropertyKeyPressHandler {
 public:
     virtual ~TextPropertyKeyPressHandler() = default;
 
-    /// `commit` sends `text` to the host if it differs from `parameterText`.
+    /// `commit` sends `text` to the host if it differs from `parameterText`, unless the edit was cancelled with Escape
+    /// and nothing has been typed since.
     virtual KeyPressResult handleKeyPress(const QKeyEvent& keyPress, const std::string& text,
                                           const std::string& parameterText, const std::function<void()>& commit) = 0;
 };

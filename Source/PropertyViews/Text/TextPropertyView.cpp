@@ -1,8 +1,6 @@
 #include "PropertyViews/Text/TextPropertyView.h"
 
 #include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/MixedValueView.h"
-#include "Platform/Text.h"
 #include "PropertyViews/Text/WrappedTextPropertyView.h"
 
 namespace zq {
@@ -24,10 +22,7 @@ QLineEdit& TextPropertyView::field() const {
 }
 
 std::string TextPropertyView::accessibleValue() const {
-    if (field().hasFocus())
-        return textViewModel_->text();
-    const bool isMixed = parameter()->hasMixedValue() && parameter()->stringValue() == mixedSelectionPlaceholder;
-    return isMixed ? MixedValueView::accessibilityText() : parameter()->accessibilityValue();
+    return field().hasFocus() ? textViewModel_->text() : parameter()->accessibilityValue();
 }
 
 void TextPropertyView::refreshControl() {

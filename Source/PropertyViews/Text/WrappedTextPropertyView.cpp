@@ -2,8 +2,6 @@
 
 #include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/MixedValueView.h"
-#include "Platform/Text.h"
 #include "Platform/Views/Theme.h"
 #include "PropertyViews/Text/TextFieldStyle.h"
 
@@ -22,6 +20,11 @@ bool isReturn(const QKeyEvent& event) {
 
 bool isModifierAlone(const QKeyEvent& event) {
     return (event.key() >= Qt::Key_Shift && event.key() <= Qt::Key_ScrollLock) || event.key() == Qt::Key_AltGr;
+}
+
+/// Tab and Shift+Tab, whatever else is held, only move on: they take nothing back from Escape.
+bool movesFocusOnly(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
 }
 
 } // namespace
@@ -72,9 +75,8 @@ void WrappedTextPropertyView::refresh() {
     applyTextFieldStyle(*this);
     if (!catchUpWithParameter() && text() != qString(options_.textViewModel->text()))
         replaceText(options_.textViewModel->text());
-    const std::string spoken = parameter_->accessibilityValue();
-    const bool isMixed = parameter_->hasMixedValue() && parameterText_ == mixedSelectionPlaceholder;
-    accessibilityHint(*this, isMixed ? MixedValueView::accessibilityText() : spoken == parameterText_ ? "" : spoken);
+    if (std::string spoken = spokenValue(); std::exchange(spoken_, spoken) != spoken && !isEditing_)
+        accessibleValueDidChange(*this);
     // A field that is not in its window yet would lose the focus on its way there.
     if (wantsFocus_ && isVisible()) {
         wantsFocus_ = false;
@@ -133,11 +135,13 @@ bool WrappedTextPropertyView::handleKey(const QKeyEvent& event) {
     if (isModifierAlone(event))
         return false;
     catchUpWithParameter();
-    ignoreUpdate_ = event.key() == Qt::Key_Escape;
+    if (!movesFocusOnly(event))
+        ignoreUpdate_ = event.key() == Qt::Key_Escape;
 
+    // After Escape nothing is written until the user types again, also where a handler commits.
     const QPointer self(this);
     const auto commit = [self] {
-        if (self)
+        if (self && !self->ignoreUpdate_)
             self->commitText();
     };
     const auto handler = options_.keyPressHandler;
@@ -203,6 +207,7 @@ void WrappedTextPropertyView::focusInEvent(QFocusEvent* event) {
     View::focusInEvent(event);
     if (std::exchange(isEditing_, true))
         return;
+    accessibleValueDidChange(*this);
     ignoreUpdate_ = false;
     ignoresClick_ = event->reason() == Qt::MouseFocusReason && (QApplication::mouseButtons() & Qt::LeftButton);
     if (const auto& editable = options_.parameterWithTextForEditing)
@@ -229,6 +234,11 @@ void WrappedTextPropertyView::focusOutEvent(QFocusEvent* event) {
     // the text of before the edit unnoticed, and leave the typed text showing.
     if (!catchUpWithParameter())
         replaceText(parameterText_);
+    accessibleValueDidChange(*this);
+}
+
+std::string WrappedTextPropertyView::spokenValue() const {
+    return parameter_->accessibilityValue();
 }
 
 QSize WrappedTextPropertyView::sizeHint() const {
@@ -239,22 +249,12 @@ QSize WrappedTextPropertyView::minimumSizeHint() const {
     return {scaled(60, *this), sizeHint().height()};
 }
 
-// The placeholder of a mixed selection is shown as the mark until the user starts editing it.
-bool WrappedTextPropertyView::showsMixedValue() const {
-    return !isEditing_ && parameter_->hasMixedValue() && text() == qString(mixedSelectionPlaceholder);
-}
-
 void WrappedTextPropertyView::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    if (isEditing_ || options_.hasBorder || (underMouse() && isEnabled()))
+    if (isEditing_ || options_.hasBorder || (underMouse() && isEnabled())) {
+        QPainter painter(this);
         paintTextFieldPlate(painter, rect(), isEditing_);
-    if (!showsMixedValue()) {
-        painter.end();
-        return View::paintEvent(event);
     }
-    // Where the line edit would have put the text: inside its margins, and two pixels more.
-    const QRect room = contentsRect().marginsRemoved(textMargins()).adjusted(2, 0, -2, 0);
-    MixedValueView::draw(painter, *this, room, alignment());
+    View::paintEvent(event);
 }
 
 } // namespace zq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PropertyViews/Text/SpokenTextField.h"
 #include "PropertyViews/Text/TextPropertyView.h"
 
 #include <QLineEdit>
@@ -13,12 +14,14 @@ public:
                                   const std::function<void()>& commit) override;
 };
 
-/// The field of a `TextPropertyView`, with all of its editing rules. `options.textViewModel` must be set.
-class WrappedTextPropertyView final : public View<QLineEdit> {
+/// The field of a `TextPropertyView`, with all of its editing rules. `options.textViewModel` must be set. Until it
+/// is edited, a screen reader hears the parameter's accessibility value.
+class WrappedTextPropertyView final : public View<QLineEdit>, public SpokenTextField {
 public:
     WrappedTextPropertyView(const std::string& label, std::shared_ptr<ParameterViewModel> parameter,
                             std::shared_ptr<ParameterUpdateController> controller, TextPropertyOptions options);
 
+    std::string spokenValue() const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -30,7 +33,6 @@ private:
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-    bool showsMixedValue() const;
     bool handleKey(const QKeyEvent& event);
     void replaceText(const std::string& text);
     void selectAllText();
@@ -43,6 +45,8 @@ private:
     TextPropertyOptions options_;
     /// The parameter's text when the field last took it.
     std::string parameterText_;
+    /// What a screen reader was last told the field holds while it is not being edited.
+    std::string spoken_;
     bool isEditing_ = false;
     bool isCommitting_ = false;
     /// The edit was cancelled with Escape.

@@ -3,6 +3,7 @@
 #include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/ParameterViewModel.h"
 #include "ParameterHandling/Views/MixedValueView.h"
+#include "Platform/Views/FocusRing.h"
 #include "Platform/Views/Glyph.h"
 #include "Platform/Views/Theme.h"
 
@@ -24,7 +25,6 @@ struct ChecklistToggleStyle {
         if (const int side = scaled(14, row); isOn)
             drawGlyph(painter, "checkmark", QRect(ringRoom, (row.height() - side + 1) / 2, side, side),
                       Color::accent());
-        drawFocusRing(painter, row, row.rect().adjusted(0, 1, 0, 0), PropertyRow::cornerRadius);
     }
 };
 
@@ -63,6 +63,9 @@ TogglePropertyView::TogglePropertyView(std::string label, std::shared_ptr<Parame
       style_(options.propertyToggleStyle) {
     setSubLabel(options.subLabel);
     accessibilityHint(*this, options.subLabel.value_or(""));
+    // The check mark starts at the row's edge.
+    if (isChecklist())
+        drawFocusRingOutside(*this, cornerRadius);
 }
 
 bool TogglePropertyView::isOn() const {

@@ -8,13 +8,16 @@ BoxedTextView::BoxedTextView(BoxedTextContent content, BoxSize boxWidth, const B
     : BoxedTextView(std::move(content), static_cast<double>(boxWidth), options) {}
 
 BoxedTextView::BoxedTextView(BoxedTextContent content, double width, const BoxedTextViewOptions& options)
-    : box_(*this, width, options.alignment, options.corners) {
+    : box_(*this, width, options.alignment, options.corners), accessibilityLabel_(options.accessibilityLabel) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    accessibilityLabel(*this, options.accessibilityLabel);
-    box_.set(std::move(content));
+    setContent(std::move(content));
 }
 
 void BoxedTextView::setContent(BoxedTextContent content) {
+    // The mark speaks for itself: the box's own label would name a value that is not there. Without a label of its
+    // own, the box keeps whatever name its owner gave it.
+    if (!accessibilityLabel_.empty())
+        accessibilityLabel(*this, content.showsMixedValue ? std::string() : accessibilityLabel_);
     if (box_.set(std::move(content)))
         update();
 }

@@ -12,7 +12,8 @@ struct BoxedTextViewOptions {
     std::string accessibilityLabel;
 };
 
-/// A value box as a widget of its own. It is passive: it shows the texts it is given.
+/// A value box as a widget of its own. It is passive: it shows the texts it is given. While it shows the mixed mark,
+/// its only accessible text is the mark's value: it has no name then.
 class BoxedTextView : public View<>, public AccessibleElement {
 public:
     using RoundedCorner = zq::RoundedCorner;
@@ -35,6 +36,7 @@ protected:
 
 private:
     BoxedText box_;
+    std::string accessibilityLabel_;
 };
 
 } // namespace zq

@@ -7,7 +7,6 @@
 #include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/ParameterViewModel.h"
 #include "Platform/Overloaded.h"
-#include "Platform/Text.h"
 
 namespace zq {
 
@@ -54,12 +53,7 @@ ScrubbableSelectionPropertyView::ScrubbableSelectionPropertyView(
 
 void ScrubbableSelectionPropertyView::refreshControl() {
     const auto item = parameter()->labelsOfSelectedMenuItem();
-    // A mixed selection shows the mark that every other control draws, without a unit that would stand for nothing.
-    const bool isMixed = parameter()->hasMixedValue() && item.label == mixedSelectionPlaceholder;
-    setContent({.value = item.label,
-                .unit = isMixed ? "" : parameter()->unit.label,
-                .showsMixedValue = isMixed,
-                .accessibilityValue = item.accessibilityValue});
+    setContent({.value = item.label, .unit = parameter()->unit.label, .accessibilityValue = item.accessibilityValue});
     zqIdentifierAdditionalParameters(*this, {{"value", item.accessibilityIdentifier}});
 }
 

@@ -46,10 +46,10 @@ ScrubbableValueBoxedTextView::ScrubbableValueBoxedTextView(std::string label,
                                                            std::shared_ptr<ParameterViewModel> parameter,
                                                            std::shared_ptr<ParameterUpdateController> controller,
                                                            ValueOptions options)
-    : BoxedTextView(
-          {}, options.boxWidth,
-          {.alignment = options.valueAlignment, .accessibilityLabel = options.accessibilityLabel.value_or("")}),
-      value_(*this, std::move(label), {parameter, std::move(controller)}, std::move(options)) {
+    : BoxedTextView({}, options.boxWidth, {.alignment = options.valueAlignment}),
+      value_(*this, std::move(label), {parameter, std::move(controller)}, options) {
+    // The row's name for the box, which it keeps while the value is mixed.
+    accessibilityLabel(*this, options.accessibilityLabel.value_or(""));
     observe(*parameter);
 }
 

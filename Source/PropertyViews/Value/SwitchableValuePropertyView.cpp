@@ -4,6 +4,7 @@
 #include "ParameterHandling/ParameterViewModel.h"
 #include "ParameterHandling/Views/ParameterEnvironment.h"
 #include "ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
+#include "Platform/Views/FocusRing.h"
 #include "Platform/Views/Stack.h"
 
 #include <QPainter>
@@ -20,7 +21,7 @@ public:
 private:
     void paintEvent(QPaintEvent*) override {
         // The text moves aside only for the focus ring.
-        const int indent = hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange) ? boxInset : 0;
+        const int indent = showsFocusRing(*this) ? boxInset : 0;
         const int chevron = MenuChevron::advance(*this);
         // NOLINTNEXTLINE(bugprone-parent-virtual-call): the text alone, without the menu's padding and minimum width
         const int textWidth = MenuLabelView::sizeHint().width();

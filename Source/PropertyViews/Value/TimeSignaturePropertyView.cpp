@@ -2,11 +2,9 @@
 
 #include "ParameterHandling/ParameterUpdateController.h"
 #include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/MixedValueView.h"
 #include "ParameterHandling/Views/ParameterEnvironment.h"
 #include "ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
 #include "Platform/Bundle.h"
-#include "Platform/Text.h"
 #include "Platform/Views/ControlPlatter.h"
 #include "Platform/Views/Stack.h"
 #include "PropertyViews/Value/BoxedTextView.h"
@@ -38,11 +36,7 @@ private:
 
     void refresh() override {
         overlay_->refresh();
-        // A mixed numerator shows and speaks the mark that every other control shows, not a typed asterisk.
-        const std::string text = numerator_->stringValue();
-        setContent({.value = text,
-                    .showsMixedValue = numerator_->hasMixedValue() && text == mixedSelectionPlaceholder,
-                    .accessibilityValue = numerator_->accessibilityValue()});
+        setContent({.value = numerator_->stringValue(), .accessibilityValue = numerator_->accessibilityValue()});
         zqIdentifierAdditionalParameters(*this, {{"value", numerator_->stringValue()}});
         setEnabled(numerator_->isEnabled());
     }
@@ -90,10 +84,7 @@ public:
         return {scaled(static_cast<int>(BoxSize::semiNarrow), *this) + 2 * boxInset,
                 boxHeight(scaled(environment(*this, parameterFont).size, *this))};
     }
-    std::string accessibleValue() const override {
-        return parameter()->hasMixedValue() ? MixedValueView::accessibilityText()
-                                            : parameter()->labelsOfSelectedMenuItem().label;
-    }
+    std::string accessibleValue() const override { return parameter()->labelsOfSelectedMenuItem().label; }
 
 private:
     void refresh() override {

@@ -37,7 +37,7 @@ QWidget* StSpMainView::makeForm(const std::shared_ptr<StSpPresets>& presets) {
     const SourceSeparationTexts& texts = *sheet_.texts;
     auto* title = new Label(texts.featureName(), {.font = Font::title3().weighted(QFont::Bold)});
     auto* menu = new StSpPresetMenu(presets, sheet_.viewController, sheet_.texts);
-    // Qt speaks a combo box by its entry and finds its name through the buddy.
+    // A click on the label focuses the menu.
     auto* menuLabel = new Label(texts.preset());
     menuLabel->setBuddy(menu);
     // With large text the longest preset would crowd out the label; the menu gives way instead.

@@ -2,6 +2,7 @@
 
 #include "Host/ZQQuickHelpService.h"
 #include "Platform/Bundle.h"
+#include "Platform/Views/FocusRing.h"
 #include "Platform/Views/Glyph.h"
 
 #include <QMouseEvent>
@@ -99,7 +100,7 @@ void StSpCheckBox::paintEvent(QPaintEvent*) {
         strokeRoundedRect(painter, box, 3.5, Color::tertiary());
     }
     // There is no room for a ring around the box, and one in the accent colour would not show on a ticked one.
-    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+    if (showsFocusRing(*this))
         strokeRoundedRect(painter, box, 3.5, Color::primary(), 2);
 }
 

@@ -36,7 +36,11 @@ StepSequencerRandomizationView::StepSequencerRandomizationView(
 
 StepSequencerDualRandomizationView::StepSequencerDualRandomizationView(
     RandomizationPage velocity, RandomizationPage value,
-    const std::weak_ptr<ZQStepSequencerRandomizationViewDelegate>& randomizationDelegate) {
+    const std::weak_ptr<ZQStepSequencerRandomizationViewDelegate>& randomizationDelegate)
+    : randomizationDelegate_(randomizationDelegate) {
+    // The host's names may change with its configuration, which each update of the pages brings.
+    observe(velocity.viewModel->storeDidUpdate);
+    observe(value.viewModel->storeDidUpdate);
     auto* page = new SwappedContent<DualRandomizationMode>(
         [this] { return selectedTab_; },
         [velocity = std::move(velocity), value = std::move(value), randomizationDelegate](DualRandomizationMode tab) {
@@ -48,12 +52,17 @@ StepSequencerDualRandomizationView::StepSequencerDualRandomizationView(
         selectedTab_ = index == 0 ? DualRandomizationMode::velocity : DualRandomizationMode::value;
         picker_->setSelectedIndex(index);
         page->setNeedsRefresh();
+        setNeedsRefresh();
     });
     accessibilityLabel(*picker_, ZQStepSequencerLibrary::current()->stepSequencerEditModeString());
     quickHelpID(*picker_, "SEQ_119_VelocityValueBtn");
 
     setLayout(vStackLayout({{picker_, 0, Qt::AlignHCenter}, {page, 1}}, {.spacing = 0, .padding = {0, 19, 0, 0}}));
     quickHelpAccess(this);
+}
+
+void StepSequencerDualRandomizationView::refresh() {
+    picker_->setTitles(tabTitles(randomizationDelegate_.lock()));
 }
 
 } // namespace zq

@@ -20,6 +20,7 @@ public:
 };
 
 /// Two pages for a pattern, velocity and value, behind a segmented control. Its MIDI formatter is the environment's.
+/// The segments take the host's names for the two edit modes on each refresh, and are blank once the delegate is gone.
 class StepSequencerDualRandomizationView : public View<> {
 public:
     StepSequencerDualRandomizationView(
@@ -29,6 +30,9 @@ public:
 private:
     enum class DualRandomizationMode { velocity, value };
 
+    void refresh() override;
+
+    std::weak_ptr<ZQStepSequencerRandomizationViewDelegate> randomizationDelegate_;
     SegmentedControl* picker_;
     DualRandomizationMode selectedTab_ = DualRandomizationMode::velocity;
 };

@@ -2,8 +2,10 @@
 #include "ExampleHost/Adapters/Track/TrackMenus.h"
 #include "Inspectors/Track/TrackInspectorInteractor.h"
 #include "Inspectors/Track/TrackInspectorSectionVisibilityStrategy.h"
+#include "Inspectors/Track/TrackMenus.h"
 #include "Support/ParameterStack.h"
 
+#include <QLocale>
 #include <gmock/gmock.h>
 
 namespace zq::test {
@@ -167,6 +169,15 @@ TEST_F(TrackInteractorTest, StepsAreSpokenWithTheirUnit) {
     EXPECT_EQ(spoken(ondraSlicingDecay, 2), "0.25seconds");
     EXPECT_EQ(spoken(ondraSlicingDecay, 6), "infinity");
     EXPECT_EQ(spoken(ondraPitchFormantTrack, 1), "25");
+}
+
+TEST(TrackMenus, OnlyAPlainWholeOrDecimalNumberIsSpokenWithAUnit) {
+    for (const char* number : {"4", "-12", "+3", "0.25", "-.5", "007"})
+        EXPECT_TRUE(readsAsPlainNumber(number)) << number;
+    for (const char* other : {"1e3", " 4 ", "4 ", "", "-", ".", "1.2.3", "0x10", "inf", "12ms", "1,000.5"})
+        EXPECT_FALSE(readsAsPlainNumber(other)) << other;
+    QLocale::setDefault(QLocale(QLocale::German));
+    EXPECT_TRUE(readsAsPlainNumber("0,25"));
 }
 
 TEST_F(TrackInteractorTest, TheDelayFollowsItsUnitThroughSelectionAndUndo) {

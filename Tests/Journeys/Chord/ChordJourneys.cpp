@@ -89,6 +89,14 @@ TEST_F(ChordPopoverJourney, TypingAndClickingAChord) {
     EXPECT_FALSE(isOpen());
 }
 
+TEST_F(ChordPopoverJourney, ControlShiftTabMovesOnAndShiftTabMovesBack) {
+    enter("C");
+    press(Qt::Key_Backtab, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(field().text(), "Fmaj7");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(field().text(), "C");
+}
+
 TEST_F(ChordPopoverJourney, ANameThatTheHostCannotReadChangesNothing) {
     press(Qt::Key_Tab);
     enter("Hmm");

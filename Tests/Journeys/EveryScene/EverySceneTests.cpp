@@ -126,6 +126,22 @@ TEST_P(EveryScene, AScreenReaderFindsEveryControlByName) {
     });
 }
 
+TEST_P(EveryScene, AMenuIsNamedByItsLabelAndNotByItsChoice) {
+    tourScene(GetParam(), [](QWidget& window, const std::string& path) {
+        forEachElement(*QAccessible::queryAccessibleInterface(&window), [&](QAccessibleInterface& element) {
+            const bool isMenu = element.role() == QAccessible::ComboBox || element.role() == QAccessible::ButtonMenu ||
+                                element.state().hasPopup;
+            const QString name = element.text(QAccessible::Name);
+            const QString value = element.text(QAccessible::Value);
+            if (!isMenu || element.state().invisible)
+                return;
+            const std::string seen = path + ": '" + name.toStdString() + "' = '" + value.toStdString() + "'";
+            EXPECT_FALSE(name.isEmpty()) << seen;
+            EXPECT_NE(name, value) << seen;
+        });
+    });
+}
+
 TEST_P(EveryScene, TabGoesAllTheWayRoundInBothDirections) {
     tourScene(GetParam(), [](QWidget& window, const std::string& path) {
         if (isMenu(window) || tabStopsIn(window).empty())

@@ -1,5 +1,7 @@
 #include "Controls/Scrubber.h"
 #include "ExampleHost/Scenes.h"
+#include "PropertyViews/Value/BoxedTextView.h"
+#include "PropertyViews/Value/ScrubbableSelectionPropertyView.h"
 #include "Support/Widgets.h"
 
 #include <QApplication>
@@ -116,18 +118,24 @@ TEST_F(Gallery, AMixedMenuOpensAndItsPicksAndActionsReachTheHost) {
     EXPECT_EQ(accessibleValue(menu), "Off");
 }
 
-TEST_F(Gallery, EveryMixedValueIsSpokenAlike) {
-    for (const char* name : {"name", "numerator", "denominator", "rangeLow", "rangeHigh", "decay"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(accessibleValue(control(name, "Mixed")), "multiple values");
-    }
-    EXPECT_EQ(accessibleValue(*control("probability", "Mixed").findChild<Scrubber*>()), "multiple values");
-    // A text field says what it holds itself, so there the mark is its description.
-    const auto field = [this](const std::string& column) { return control("name", column).findChild<QLineEdit*>(); };
-    EXPECT_EQ(field("Mixed")->accessibleDescription(), "multiple values");
-    EXPECT_EQ(field("Normal")->accessibleDescription(), "");
-    EXPECT_EQ(control("notes", "Mixed").accessibleDescription(), "multiple values");
-    EXPECT_EQ(control("notes", "Normal").accessibleDescription(), "");
+// These show the text that the host gives a mixed selection, as it stands, rather than the drawn mark.
+TEST_F(Gallery, SomeMixedValuesShowAndSpeakTheHostsText) {
+    const std::pair<const char*, const char*> spoken[] = {{"numerator", "*"}, {"denominator", "*"}, {"decay", "*"},
+                                                          {"rangeLow", "*"},  {"rangeHigh", "*"},   {"notes", "*"}};
+    for (const auto& [name, value] : spoken)
+        EXPECT_EQ(accessibleValue(control(name, "Mixed")), value) << name;
+    EXPECT_EQ(accessibleValue(*control("probability", "Mixed").findChild<Scrubber*>()), "* %");
+
+    const BoxedTextContent numerator = dynamic_cast<BoxedTextView&>(control("numerator", "Mixed")).box().content();
+    EXPECT_EQ(numerator, (BoxedTextContent{.value = "*", .accessibilityValue = "*"}));
+    const auto& decay = dynamic_cast<ScrubbableSelectionPropertyView&>(control("decay", "Mixed"));
+    EXPECT_EQ(decay.box().content(), (BoxedTextContent{.value = "*", .accessibilityValue = "*"}));
+
+    auto& field = *control("name", "Mixed").findChild<QLineEdit*>();
+    EXPECT_EQ(field.text(), "*");
+    EXPECT_EQ(accessibleValue(field), "*");
+    for (const char* name : {"name", "notes"})
+        EXPECT_EQ(control(name, "Mixed").accessibleDescription(), "") << name;
 }
 
 TEST_F(Gallery, ThePickersSetColorAndIcon) {

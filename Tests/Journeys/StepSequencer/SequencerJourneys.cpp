@@ -1,8 +1,10 @@
 #include "Controls/Scrubber.h"
 #include "ExampleHost/Scenes.h"
 #include "ExampleHost/Windows/SequencerWindow.h"
+#include "Platform/Views/FocusRing.h"
 #include "Support/Widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <gmock/gmock.h>
 
@@ -72,6 +74,39 @@ TEST_F(SequencerJourney, RandomizingARow) {
     EXPECT_EQ(rows[1], example::Pattern().rows[1]);
     window().history()->undo();
     EXPECT_EQ(sequencer.document.state(), example::Pattern());
+}
+
+TEST_F(SequencerJourney, EachPopoverShowsWhereTheKeysGoAndGivesTheFocusBackToItsButton) {
+    struct Case {
+        std::string_view scene;
+        std::vector<Qt::Key> keys;
+        std::string button;
+    };
+    const Case cases[] = {{"randomize", {Qt::Key_Up}, "Randomize Row…"},
+                          {"randomize-dual", {Qt::Key_Tab, Qt::Key_Up}, "Velocity and Value…"},
+                          {"pitch", {Qt::Key_Down}, "Pitch…"}};
+    for (const auto& [scene, keys, button] : cases) {
+        open(scene);
+        ASSERT_TRUE(openPopup().focusWidget()) << scene;
+        // After the mouse, until a key.
+        click(openPopup(), {1, 1});
+        EXPECT_FALSE(showsFocusRing(*openPopup().focusWidget())) << scene;
+        for (std::size_t index = 0; index + 1 < keys.size(); ++index)
+            press(keys[index]);
+        QWidget& focused = *openPopup().focusWidget();
+        const std::string before = accessibleValue(focused);
+        press(keys.back());
+        EXPECT_NE(accessibleValue(focused), before) << scene;
+        EXPECT_TRUE(showsFocusRing(focused)) << scene;
+
+        press(Qt::Key_Escape);
+        // A window manager activates the window again once the popup has gone; the offscreen platform does not.
+        window().activateWindow();
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), &find(window(), button)) << scene;
+        press(Qt::Key_Space);
+        EXPECT_NE(QApplication::activePopupWidget(), nullptr) << scene;
+    }
 }
 
 TEST_F(SequencerJourney, EveryEditModeFitsItsPopover) {

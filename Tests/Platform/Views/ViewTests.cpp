@@ -1,12 +1,16 @@
 #include "Platform/Views/Accessibility.h"
 #include "Platform/Views/Environment.h"
+#include "Platform/Views/FocusRing.h"
 #include "Platform/Views/Label.h"
 #include "Platform/Views/Popover.h"
 #include "Platform/Views/Stack.h"
 #include "Platform/Views/SwappedContent.h"
 #include "Support/Widgets.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -87,6 +91,29 @@ TEST(AccessibleElement, OffersValueAndActionsButActsOnlyWhileEnabled) {
     EXPECT_EQ(accessibleValue(*view), "1none");
 }
 
+TEST(AccessibleElement, AComboBoxIsNamedByItsLabelAndValuedByItsEntry) {
+    const auto window = shown(new QWidget);
+    auto* named = new QComboBox(window.get());
+    named->addItems({"Every Stem", "Vocals"});
+    accessibilityLabel(*named, "Preset");
+    auto* withBuddy = new QComboBox(window.get());
+    withBuddy->addItem("Low Pass");
+    (new QLabel("Mode", window.get()))->setBuddy(withBuddy);
+
+    EXPECT_EQ(accessibleName(*named), "Preset");
+    EXPECT_EQ(accessibleValue(*named), "Every Stem");
+    EXPECT_EQ(accessibleName(*withBuddy), "Mode");
+    EXPECT_EQ(accessibleValue(*withBuddy), "Low Pass");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(named)->role(), QAccessible::ComboBox);
+
+    named->setCurrentIndex(1);
+    EXPECT_EQ(accessibleValue(*named), "Vocals");
+    performAccessibleAction(*named, QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(named->view()->isVisible());
+    EXPECT_TRUE(accessibleState(*named).expanded);
+    named->hidePopup();
+}
+
 TEST(SwappedContent, RebuildsOnlyForANewKeyAndKeepsTheFocusOrder) {
     Counter counter;
     auto* swapped = new SwappedContent<int>([&] { return counter.count() / 10; }, [](int) { return new QLineEdit; });
@@ -107,6 +134,33 @@ TEST(SwappedContent, RebuildsOnlyForANewKeyAndKeepsTheFocusOrder) {
     click(*first);
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), swapped->content());
+}
+
+TEST(FocusRing, ShowsFromAnyKeyUntilTheNextMousePressInEveryWindow) {
+    auto* first = new QLineEdit;
+    auto* second = new QPushButton("Second");
+    const auto window = shown(vStack({first, second, spacer()}), {400, 300});
+    const auto ringShows = [](QWidget& widget) {
+        // Qt's styles read the window's attribute.
+        EXPECT_EQ(widget.window()->testAttribute(Qt::WA_KeyboardFocusChange), isUsingKeyboard());
+        return showsFocusRing(widget);
+    };
+    click(*first);
+    EXPECT_FALSE(ringShows(*first));
+    press(Qt::Key_Shift);
+    EXPECT_FALSE(ringShows(*first));
+    press(Qt::Key_Up);
+    EXPECT_TRUE(ringShows(*first));
+    EXPECT_FALSE(showsFocusRing(*second));
+
+    // A popover that the keyboard opens shows its own.
+    auto* field = new QLineEdit;
+    presentPopover(*second, field);
+    EXPECT_TRUE(ringShows(*field));
+    click(*window, {390, 290});
+    EXPECT_FALSE(ringShows(*second));
+    press(Qt::Key_F2);
+    EXPECT_TRUE(ringShows(*second));
 }
 
 TEST(Popover, TakesTheKeysAndClosesOnceHoweverItEnds) {
@@ -132,6 +186,35 @@ TEST(Popover, TakesTheKeysAndClosesOnceHoweverItEnds) {
         EXPECT_EQ(closings, 1);
         EXPECT_FALSE(popover);
     }
+}
+
+TEST(Popover, GivesTheFocusBackToTheControlThatOpenedIt) {
+    auto* before = new QLineEdit;
+    auto* anchor = new QPushButton("Anchor");
+    auto* silent = new Label("Silent");
+    const auto window = shown(vStack({before, anchor, silent, spacer()}), {400, 300});
+    // The offscreen platform leaves no window active once a popup has closed; a window manager activates it again.
+    const auto focusedOnReturn = [&] {
+        window->activateWindow();
+        settle();
+        return QApplication::focusWidget();
+    };
+    before->setFocus();
+    presentPopover(*anchor, new QLineEdit);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(focusedOnReturn(), anchor);
+
+    // Also after a click outside.
+    before->setFocus();
+    presentPopover(*anchor, new QLineEdit);
+    click(*window, {390, 290});
+    EXPECT_EQ(focusedOnReturn(), anchor);
+
+    // An anchor that takes no focus leaves it where it was.
+    before->setFocus();
+    presentPopover(*silent, new QLineEdit);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(focusedOnReturn(), before);
 }
 
 TEST(Popover, FlipsAndShiftsToStayOnScreen) {

@@ -107,6 +107,48 @@ TEST_F(Row, ANavigationRowLeadsOnOnlyWhileBothTextsAreEnabled) {
     EXPECT_EQ(stack.depth(), 1U);
 }
 
+TEST_F(Row, TheRingOfAFullWidthRowShowsAfterAnyKeyAndCoversNoneOfItsText) {
+    parameter->setStringValue("Control Change 74");
+    const std::function<QWidget*()> rows[] = {
+        [&] {
+            return new NavigationPropertyView(
+                parameter, second, [] { return new QWidget; }, NavigationPropertyView::Alignment::vertical);
+        },
+        [&] { return new NavigationPropertyView(parameter, second, [] { return new QWidget; }); },
+        [&] { return new ButtonPropertyView({}, parameter, requests, "go"); },
+        [&] {
+            return new TogglePropertyView("Each", parameter, requests, "each",
+                                          {.propertyToggleStyle = PropertyToggleStyle::checklist});
+        },
+    };
+    for (const auto& make : rows) {
+        QWidget* row = make();
+        show(formSection({row}));
+        row->setFocus();
+        settle();
+        const QImage plain = window->grab().toImage();
+        press(Qt::Key_F2);
+        const QImage ringed = window->grab().toImage();
+        // The text may start at the row's edge; only the ring's rounded corners reach into the row's own corners.
+        const QRect text = QRect(row->mapTo(window.get(), QPoint()), row->size()).adjusted(0, 4, 0, -4);
+        int changed = 0;
+        int covered = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                const bool isRing = plain.pixel(x, y) != ringed.pixel(x, y);
+                changed += isRing;
+                covered += isRing && text.contains(x, y);
+            }
+        }
+        const char* kind = typeid(*row).name();
+        EXPECT_GT(changed, 2 * text.height()) << kind;
+        EXPECT_EQ(covered, 0) << kind;
+
+        click(*window, {1, 1});
+        EXPECT_EQ(window->grab().toImage(), plain);
+    }
+}
+
 TEST_F(Row, APickerIsOpenExactlyWhileItsFlagIsSet) {
     const auto flag = std::make_shared<PopoverPresentationViewModel>();
     QWidget& row = show(new ColorPropertyView("Color", parameter, requests, nullptr, "color", {flag}));

@@ -2,6 +2,7 @@
 #include "PropertyViews/Text/TextPropertyView.h"
 #include "PropertyViews/Value/RowFixture.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace zq::test {
@@ -46,6 +47,56 @@ TEST_F(TextRow, TypingAfterEscapeArmsTheCommitAgain) {
     type("X");
     click(*elsewhere);
     EXPECT_EQ(requests->taken(), Log{"text 1 X -1"});
+}
+
+TEST_F(TextRow, KeysThatOnlyMoveTheFocusLeaveEscapeInForce) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> moves[] = {
+        {Qt::Key_Tab, {}},
+        {Qt::Key_Backtab, Qt::ShiftModifier},
+        {Qt::Key_Backtab, Qt::ShiftModifier | Qt::ControlModifier},
+        {Qt::Key_Tab, Qt::ControlModifier}};
+    QLineEdit& field = showField();
+    for (const auto& [key, modifiers] : moves) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        click(field);
+        type("Oops");
+        press(Qt::Key_Escape);
+        press(key, modifiers);
+        EXPECT_EQ(field.text(), field.hasFocus() ? "Oops" : "Bass") << "The typed text shows until the field is left";
+        click(*elsewhere);
+        EXPECT_EQ(field.text(), "Bass");
+        EXPECT_EQ(requests->taken(), Log{});
+    }
+}
+
+TEST_F(TextRow, AHandlersCommitSendsNothingAfterEscapeUntilTheUserTypesAgain) {
+    QLineEdit& field = showField({.keyPressHandler = std::make_shared<TabHandler>()});
+    click(field);
+    type("A");
+    press(Qt::Key_Escape);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(field.text(), "A");
+    EXPECT_EQ(requests->taken(), Log{});
+    type("B");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(requests->taken(), Log{"text 1 AB -1"});
+}
+
+TEST_F(TextRow, UntilItIsEditedTheFieldSpeaksTheParametersAccessibilityValue) {
+    QLineEdit& field = showField();
+    parameter->setAccessibilityValue("Bass Guitar");
+    EXPECT_EQ(accessibleValue(field), "Bass Guitar");
+    QAccessibleTextInterface& text = *QAccessible::queryAccessibleInterface(&field)->textInterface();
+    EXPECT_EQ(text.text(0, -1), "Bass Guitar");
+    EXPECT_EQ(field.accessibleDescription(), "");
+
+    click(field);
+    type("Lead");
+    EXPECT_EQ(accessibleValue(field), "Lead");
+    EXPECT_EQ(text.text(0, -1), "Lead");
+    EXPECT_EQ(text.cursorPosition(), 4);
+    click(*elsewhere);
+    EXPECT_EQ(accessibleValue(field), "Bass Guitar");
 }
 
 TEST_F(TextRow, ItsMenuKeepsTheEditGoingUnlessTheFocusMovesOnBehindIt) {

@@ -178,6 +178,19 @@ TEST_F(RangeRow, OnlyTheUpperFieldShowsAUnitAndNeitherIsDisabled) {
     EXPECT_TRUE(find(row, "low").isEnabled());
 }
 
+TEST_F(ValueRow, AMixedBoxHasNoNameAndSpeaksOnlyTheMark) {
+    auto& box = show(new BoxedTextView({.value = "4", .accessibilityValue = "four"}, BoxSize::narrow,
+                                       {.accessibilityLabel = "Beats"}));
+    EXPECT_EQ(accessibleName(box), "Beats");
+    EXPECT_EQ(accessibleValue(box), "four");
+    box.setContent({.value = "4", .showsMixedValue = true, .accessibilityValue = "four"});
+    EXPECT_EQ(accessibleName(box), "");
+    EXPECT_EQ(accessibleValue(box), "multiple values");
+    box.setContent({.value = "*", .accessibilityValue = "*"});
+    EXPECT_EQ(accessibleName(box), "Beats");
+    EXPECT_EQ(accessibleValue(box), "*");
+}
+
 class SelectionRow : public RowFixture {
 protected:
     void SetUp() override {
@@ -190,6 +203,15 @@ protected:
 
     ScrubbableSelectionPropertyView* row = nullptr;
 };
+
+TEST_F(SelectionRow, AMixedSelectionShowsItsItemWithTheUnitAndNoMark) {
+    parameter->unit = {"ms", "milliseconds"};
+    parameter->hasMixedValue = true;
+    parameter->setSelectedValue(-1);
+    settle();
+    EXPECT_EQ(row->box().content(), (BoxedTextContent{.value = "*", .unit = "ms", .accessibilityValue = "*"}));
+    EXPECT_EQ(accessibleValue(*row), "*");
+}
 
 TEST_F(SelectionRow, ADragStopsAtTheLastShownItemAndSendsOnce) {
     Drag drag(*row);
@@ -258,7 +280,7 @@ TEST_F(RowWithMenu, TheHalvesOfATimeSignatureAreEditedAndDisabledApart) {
     parameter->hasMixedValue = true;
     parameter->setStringValue("*");
     parameter->isEnabled = false;
-    EXPECT_EQ(accessibleValue(find(row, "top")), "multiple values");
+    EXPECT_EQ(accessibleValue(find(row, "top")), "*");
     EXPECT_FALSE(find(row, "top").isEnabled());
     click(find(row, "Denominator"));
     pickFromMenu({"4"});

@@ -1,5 +1,6 @@
 #include "Inspectors/Chord/Views/ButtonGridView.h"
 
+#include "Platform/Views/FocusRing.h"
 #include "Platform/Views/Theme.h"
 
 #include <QPainter>
@@ -146,7 +147,7 @@ void ExtensionButtonView::paintEvent(QPaintEvent*) {
     painter.setFont(qFont(Font::body(), *this));
     painter.setOpacity(isDown() ? 0.7 : 1);
     ExtensionToggleStyle{isEnabled(), underMouse()}.paint(painter, rect(), text(), isOn());
-    if (hasFocus())
+    if (showsFocusRing(*this))
         strokeRoundedRect(painter, rect(), buttonRadius, isOn() ? Color::primary() : Color::accent(), 2);
 }
 

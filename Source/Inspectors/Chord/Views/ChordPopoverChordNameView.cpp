@@ -15,6 +15,14 @@ Publisher<> updatesOf(const ParameterListViewModel& viewModel) {
     return viewModel.parameter(ChordParameterID::updateToggle)->value.publisher().map([](const ParameterValueType&) {});
 }
 
+/// Qt names Shift+Tab Backtab, also while Control or another modifier is held with it: so only the modifiers tell
+/// Shift+Tab from Control+Shift+Tab.
+bool isExactlyShift(const QKeyEvent& keyPress) {
+    const Qt::KeyboardModifiers modifiers = keyPress.modifiers();
+    const bool hasShift = keyPress.key() == Qt::Key_Backtab || modifiers.testFlag(Qt::ShiftModifier);
+    return hasShift && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
+}
+
 } // namespace
 
 KeyPressResult ChordPopoverTextPropertyKeyPressHandler::handleKeyPress(const QKeyEvent& keyPress,
@@ -32,10 +40,7 @@ KeyPressResult ChordPopoverTextPropertyKeyPressHandler::handleKeyPress(const QKe
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         commit();
-        if (keyPress.key() == Qt::Key_Backtab || keyPress.modifiers() == Qt::ShiftModifier)
-            host->moveToPreviousChord();
-        else
-            host->moveToNextChord();
+        isExactlyShift(keyPress) ? host->moveToPreviousChord() : host->moveToNextChord();
         return KeyPressResult::handled;
     case Qt::Key_Return:
     case Qt::Key_Enter:

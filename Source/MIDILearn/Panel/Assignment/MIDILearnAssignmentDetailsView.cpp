@@ -3,6 +3,7 @@
 #include "MIDILearn/Panel/Assignment/AssignmentSubpages.h"
 #include "MIDILearn/Panel/Common/DeleteAlerts.h"
 #include "Platform/Bundle.h"
+#include "Platform/Views/FocusRing.h"
 #include "Platform/Views/Label.h"
 #include "Platform/Views/NavigationStack.h"
 #include "Platform/Views/SwappedContent.h"
@@ -23,7 +24,9 @@ class DestructiveRow final : public PressableRow {
 public:
     DestructiveRow(const std::string& title, std::function<void()> action)
         : PressableRow(title, std::make_shared<NullParameterViewModel>(title), "deleteAssignment"),
-          action_(std::move(action)) {}
+          action_(std::move(action)) {
+        drawFocusRingOutside(*this, cornerRadius);
+    }
 
 private:
     void press() override { action_(); }
@@ -34,7 +37,6 @@ private:
         painter.setFont(rowFont());
         painter.setPen(qColor(Color::destructive().opacity(controlOpacity())));
         painter.drawText(rect(), Qt::AlignCenter, qString(label()));
-        drawFocusRing(painter, *this, rect(), cornerRadius);
     }
 
     std::function<void()> action_;

@@ -7,6 +7,7 @@
 #include "MIDILearn/Panel/Recents/MIDILearnRecentItemOrvidControlView.h"
 #include "Platform/Bundle.h"
 #include "Platform/Text.h"
+#include "Platform/Views/FocusRing.h"
 #include "Platform/Views/Stack.h"
 
 #include <QKeyEvent>
@@ -138,7 +139,7 @@ void MIDILearnRecentItemView::paintEvent(QPaintEvent*) {
     // The usual ring would vanish on the selection and under the learn border.
     if (!isSelected && !viewModel_->isLearningAnyControl())
         drawFocusRing(painter, *this, rect(), radius);
-    else if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+    else if (showsFocusRing(*this))
         strokeRoundedRect(painter, rect().adjusted(2, 2, -2, -2), radius - 2,
                           isSelected ? MIDILearnColors::titleSelected() : Color::accent(), 1.5);
 }

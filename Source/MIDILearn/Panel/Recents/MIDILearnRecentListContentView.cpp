@@ -96,7 +96,6 @@ void MIDILearnRecentListContentView::moveFocus(std::size_t from, int step) {
         if ((*item)->isEmpty())
             continue;
         const auto index = static_cast<std::size_t>(next);
-        window()->setAttribute(Qt::WA_KeyboardFocusChange);
         rowAt(index)->setFocus(Qt::OtherFocusReason);
         didFocusRow.send(index);
         // In learn mode, selecting a row would start to learn it anew.
