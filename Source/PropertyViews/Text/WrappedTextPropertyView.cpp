@@ -18,8 +18,19 @@ bool isReturn(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+/// Held before a key rather than typed: Shift, Control, Alt, Meta and the locks, Super and Hyper, AltGr.
 bool isModifierAlone(const QKeyEvent& event) {
-    return (event.key() >= Qt::Key_Shift && event.key() <= Qt::Key_ScrollLock) || event.key() == Qt::Key_AltGr;
+    switch (event.key()) {
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_AltGr:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return event.key() >= Qt::Key_Shift && event.key() <= Qt::Key_ScrollLock;
+    }
 }
 
 /// Tab and Shift+Tab, whatever else is held, only move on: they take nothing back from Escape.

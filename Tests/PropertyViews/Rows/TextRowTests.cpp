@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QTest>
+#include <QWindow>
 
 namespace zq::test {
 namespace {
@@ -65,6 +67,31 @@ TEST_F(TextRow, KeysThatOnlyMoveTheFocusLeaveEscapeInForce) {
         EXPECT_EQ(field.text(), field.hasFocus() ? "Oops" : "Bass") << "The typed text shows until the field is left";
         click(*elsewhere);
         EXPECT_EQ(field.text(), "Bass");
+        EXPECT_EQ(requests->taken(), Log{});
+    }
+}
+
+TEST_F(TextRow, TheModifierPressedBeforeTabLeavesEscapeInForceToo) {
+    const std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers> modifiers[] = {
+        {"Shift", Qt::Key_Shift, Qt::ShiftModifier},
+        {"Control", Qt::Key_Control, Qt::ControlModifier},
+        {"Alt", Qt::Key_Alt, Qt::AltModifier},
+        {"Meta", Qt::Key_Meta, Qt::MetaModifier},
+        {"Super", Qt::Key_Super_L, Qt::MetaModifier},
+        {"right Super", Qt::Key_Super_R, Qt::MetaModifier},
+        {"Hyper", Qt::Key_Hyper_L, Qt::MetaModifier},
+        {"AltGr", Qt::Key_AltGr, Qt::GroupSwitchModifier},
+        {"Mode switch", Qt::Key_Mode_switch, Qt::GroupSwitchModifier}};
+    QLineEdit& field = showField();
+    for (const auto& [name, key, modifier] : modifiers) {
+        SCOPED_TRACE(name);
+        click(field);
+        type("Oops");
+        press(Qt::Key_Escape);
+        // Sent as it stands: these keys have no text.
+        QTest::sendKeyEvent(QTest::Press, field.window()->windowHandle(), key, QString(), modifier);
+        press(Qt::Key_Tab, modifier);
+        click(*elsewhere);
         EXPECT_EQ(requests->taken(), Log{});
     }
 }
