@@ -23,7 +23,7 @@ public:
 
     /// 0 is the pattern's own key and scale, 1 the project key, 2 the region's chords and 3 the chord track.
     virtual ZQStepSequencerPitchSource pitchSource() const = 0;
-    /// May be null.
+    /// Which of the library's `allPitchSources()` the menu offers. Null offers none, and the menu is empty.
     virtual const ZQStepSequencerPitchSourceProvider* pitchSourceContext() const = 0;
     virtual void didSelectPitchSource(ZQStepSequencerPitchSource source) = 0;
 
