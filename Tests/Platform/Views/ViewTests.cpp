@@ -1,10 +1,12 @@
 #include "Platform/Views/Accessibility.h"
+#include "Platform/Views/ControlStyle.h"
 #include "Platform/Views/Environment.h"
 #include "Platform/Views/FocusRing.h"
 #include "Platform/Views/Label.h"
 #include "Platform/Views/Popover.h"
 #include "Platform/Views/Stack.h"
 #include "Platform/Views/SwappedContent.h"
+#include "Platform/Views/Theme.h"
 #include "Support/Widgets.h"
 
 #include <QAbstractItemView>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <gmock/gmock.h>
 
 namespace zq::test {
@@ -161,6 +164,24 @@ TEST(FocusRing, ShowsFromAnyKeyUntilTheNextMousePressInEveryWindow) {
     EXPECT_FALSE(ringShows(*second));
     press(Qt::Key_F2);
     EXPECT_TRUE(ringShows(*second));
+}
+
+TEST(FocusRing, ARaisedToolButtonShowsItsRing) {
+    auto* field = new QLineEdit;
+    auto* button = new QToolButton;
+    button->setAutoRaise(true);
+    button->setFixedSize(24, 24);
+    applyControlStyle(*button);
+    const auto window = shown(vStack({field, button, spacer()}), {200, 120});
+    const auto ringShows = [&] {
+        settle();
+        return button->grab().toImage().pixelColor(12, 1) == qColor(Color::accent());
+    };
+    click(*field);
+    EXPECT_FALSE(ringShows());
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_TRUE(ringShows());
 }
 
 TEST(Popover, TakesTheKeysAndClosesOnceHoweverItEnds) {
