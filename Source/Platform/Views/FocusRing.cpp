@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScrollArea>
 
 namespace zq {
 
@@ -78,6 +79,17 @@ bool isModifier(int key) {
     }
 }
 
+/// A scroll area brings a control into view when Tab moves the focus within it, but not when the focus comes from
+/// outside it (from a button above the list, or round from the end of the window), nor when a control is given the
+/// focus. A ring that cannot be seen is no ring.
+void revealInScrollAreas(QWidget& focused) {
+    constexpr int margin = 8;
+    for (QWidget* ancestor = focused.parentWidget(); ancestor && !ancestor->isWindow();
+         ancestor = ancestor->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor); area && area->widget())
+            area->ensureWidgetVisible(&focused, margin, margin);
+}
+
 /// Watches every event of the application for the last kind of input.
 class KeyboardUse final : public QObject {
 public:
@@ -94,6 +106,8 @@ public:
         QWidget* focused = QApplication::focusWidget();
         if (focused)
             focused->window()->setAttribute(Qt::WA_KeyboardFocusChange, isInUse_);
+        if (focused && isInUse_)
+            revealInScrollAreas(*focused);
         QWidget* ringed = isInUse_ && focused && focused->property(outsideRadiusProperty).isValid() ? focused : nullptr;
         if (ringed && !ring_)
             ring_ = new OutsideRing(*ringStyle_);

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <gmock/gmock.h>
 
@@ -182,6 +184,32 @@ TEST(FocusRing, ARaisedToolButtonShowsItsRing) {
     press(Qt::Key_Tab);
     ASSERT_TRUE(button->hasFocus());
     EXPECT_TRUE(ringShows());
+}
+
+TEST(FocusRing, TabIntoAScrollAreaFromOutsideBringsTheControlIntoView) {
+    auto* before = new QPushButton("Before");
+    std::vector<StackItem> rows;
+    for (int index = 0; index < 20; ++index)
+        rows.emplace_back(new QPushButton(QString::number(index)));
+    QScrollArea* area = scrollView(vStack(rows));
+    const auto window = shown(vStack({before, area}), {200, 160});
+    const auto isInView = [&](QWidget& control) {
+        const QRect place(control.mapTo(area->viewport(), QPoint()), control.size());
+        return area->viewport()->rect().contains(place);
+    };
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    before->setFocus();
+    press(Qt::Key_Tab);
+    QWidget& first = *rows.front().widget;
+    ASSERT_TRUE(first.hasFocus());
+    EXPECT_TRUE(isInView(first));
+
+    // Round from the start of the window to its end.
+    before->setFocus();
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget& last = *rows.back().widget;
+    ASSERT_TRUE(last.hasFocus());
+    EXPECT_TRUE(isInView(last));
 }
 
 TEST(Popover, TakesTheKeysAndClosesOnceHoweverItEnds) {
