@@ -15,7 +15,10 @@ namespace zq {
 namespace {
 
 constexpr double ringWidth = 2;
-/// Between a control and the ring around it; the ring lies in the outer part.
+/// Between a control and the ring around it; the ring lies in the outer part. At the sides, where the text of these
+/// controls starts, it keeps clear of the first letter, in the room that their plates leave; above and below, the rows
+/// stand close together.
+constexpr int sideOutset = 5;
 constexpr int outset = 3;
 constexpr const char* outsideRadiusProperty = "zqFocusRingOutsideRadius";
 
@@ -25,7 +28,9 @@ public:
     OutsideRingStyle() : QProxyStyle("Fusion") {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
+        if (metric == PM_FocusFrameHMargin)
+            return sideOutset;
+        if (metric == PM_FocusFrameVMargin)
             return outset;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -210,6 +211,25 @@ TEST(FocusRing, TabIntoAScrollAreaFromOutsideBringsTheControlIntoView) {
     QWidget& last = *rows.back().widget;
     ASSERT_TRUE(last.hasFocus());
     EXPECT_TRUE(isInView(last));
+}
+
+TEST(FocusRing, ARingOutsideAFullWidthRowKeepsClearOfItsFirstLetter) {
+    auto* field = new QLineEdit;
+    auto* row = new QPushButton("Randomize");
+    drawFocusRingOutside(*row, 6);
+    const auto window = shown(vStack({field, row, spacer()}, {.padding = 10}), {240, 120});
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(row->hasFocus());
+    const auto* ring = window->findChild<QFocusFrame*>();
+    ASSERT_TRUE(ring && ring->isVisible());
+    // The row's text starts at its edge; the ring, 2 wide, leaves a gap before it.
+    const QRect around = ring->geometry();
+    EXPECT_LE(around.left() + 2, row->x() - 3);
+    EXPECT_GE(around.right() - 2, row->geometry().right() + 3);
+    EXPECT_TRUE(around.contains(row->geometry()));
+
+    click(*field);
+    EXPECT_FALSE(ring->isVisible());
 }
 
 TEST(Popover, TakesTheKeysAndClosesOnceHoweverItEnds) {
