@@ -8,6 +8,8 @@
 #include "Platform/Views/Label.h"
 #include "Platform/Views/Stack.h"
 
+#include <QRegion>
+
 namespace zq {
 
 namespace {
@@ -41,12 +43,10 @@ class Keyboard final : public QWidget {
 public:
     explicit Keyboard(const std::array<QAbstractButton*, semitones>& keys) : keys_(keys) {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // In the order of the octave, which is the order of Tab; the black keys are cut out of the white ones
+        // rather than raised above them, because a container orders Tab by its children.
         for (QAbstractButton* key : keys_)
             key->setParent(this);
-        for (std::size_t semitone = 0; semitone < keys_.size(); ++semitone) {
-            if (isBlack(semitone))
-                keys_[semitone]->raise();
-        }
     }
 
     QSize sizeHint() const override { return {scaled(280, *this), scaled(120, *this)}; }
@@ -61,6 +61,17 @@ private:
             const int left = qRound((keyCentres[semitone] - reach) * pitch);
             const int right = qRound((keyCentres[semitone] + reach) * pitch) - gap;
             keys_[semitone]->setGeometry(left, 0, right - left, isBlack(semitone) ? height() * 3 / 5 : height());
+        }
+        for (std::size_t semitone = 0; semitone < keys_.size(); ++semitone) {
+            if (isBlack(semitone))
+                continue;
+            QAbstractButton& white = *keys_[semitone];
+            QRegion shown(white.rect());
+            for (std::size_t other = 0; other < keys_.size(); ++other) {
+                if (isBlack(other))
+                    shown -= keys_[other]->geometry().translated(-white.pos());
+            }
+            white.setMask(shown);
         }
     }
 

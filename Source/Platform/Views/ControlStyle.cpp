@@ -233,6 +233,9 @@ public:
             drawComboBox(*painter, *option, *widget);
         else
             QProxyStyle::drawComplexControl(control, option, painter, widget);
+        // A raised tool button has no plate of its own to carry the ring, and the focus rectangle is left out.
+        if (control == CC_ToolButton)
+            drawRing(*painter, *option, cornerRadius - 2);
     }
 };
 

@@ -8,13 +8,17 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScrollArea>
 
 namespace zq {
 
 namespace {
 
 constexpr double ringWidth = 2;
-/// Between a control and the ring around it; the ring lies in the outer part.
+/// Between a control and the ring around it; the ring lies in the outer part. At the sides, where the text of these
+/// controls starts, it keeps clear of the first letter, in the room that their plates leave; above and below, the rows
+/// stand close together.
+constexpr int sideOutset = 5;
 constexpr int outset = 3;
 constexpr const char* outsideRadiusProperty = "zqFocusRingOutsideRadius";
 
@@ -24,7 +28,9 @@ public:
     OutsideRingStyle() : QProxyStyle("Fusion") {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
+        if (metric == PM_FocusFrameHMargin)
+            return sideOutset;
+        if (metric == PM_FocusFrameVMargin)
             return outset;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -78,6 +84,17 @@ bool isModifier(int key) {
     }
 }
 
+/// A scroll area brings a control into view when Tab moves the focus within it, but not when the focus comes from
+/// outside it (from a button above the list, or round from the end of the window), nor when a control is given the
+/// focus. A ring that cannot be seen is no ring.
+void revealInScrollAreas(QWidget& focused) {
+    constexpr int margin = 8;
+    for (QWidget* ancestor = focused.parentWidget(); ancestor && !ancestor->isWindow();
+         ancestor = ancestor->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor); area && area->widget())
+            area->ensureWidgetVisible(&focused, margin, margin);
+}
+
 /// Watches every event of the application for the last kind of input.
 class KeyboardUse final : public QObject {
 public:
@@ -94,6 +111,8 @@ public:
         QWidget* focused = QApplication::focusWidget();
         if (focused)
             focused->window()->setAttribute(Qt::WA_KeyboardFocusChange, isInUse_);
+        if (focused && isInUse_)
+            revealInScrollAreas(*focused);
         QWidget* ringed = isInUse_ && focused && focused->property(outsideRadiusProperty).isValid() ? focused : nullptr;
         if (ringed && !ring_)
             ring_ = new OutsideRing(*ringStyle_);

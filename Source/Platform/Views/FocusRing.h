@@ -8,7 +8,8 @@ namespace zq {
 ///
 /// Focus rings show only then: those that the library draws and those of Qt's styles, which read the windows'
 /// `Qt::WA_KeyboardFocusChange`, kept in step with it. Each change repaints the focused control, so that a key which
-/// only changes a value (Up in a field that a popover focused, an arrow after a drag) brings its ring with it.
+/// only changes a value (Up in a field that a popover focused, an arrow after a drag) brings its ring with it. While
+/// the keyboard is in use, the focused control is scrolled into view in every scroll area around it.
 bool isUsingKeyboard();
 
 /// `widget` has the focus and the keyboard is in use.

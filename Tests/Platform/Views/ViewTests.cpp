@@ -1,19 +1,25 @@
 #include "Platform/Views/Accessibility.h"
+#include "Platform/Views/ControlStyle.h"
 #include "Platform/Views/Environment.h"
 #include "Platform/Views/FocusRing.h"
 #include "Platform/Views/Label.h"
 #include "Platform/Views/Popover.h"
 #include "Platform/Views/Stack.h"
 #include "Platform/Views/SwappedContent.h"
+#include "Platform/Views/Theme.h"
 #include "Support/Widgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <gmock/gmock.h>
 
 namespace zq::test {
@@ -161,6 +167,69 @@ TEST(FocusRing, ShowsFromAnyKeyUntilTheNextMousePressInEveryWindow) {
     EXPECT_FALSE(ringShows(*second));
     press(Qt::Key_F2);
     EXPECT_TRUE(ringShows(*second));
+}
+
+TEST(FocusRing, ARaisedToolButtonShowsItsRing) {
+    auto* field = new QLineEdit;
+    auto* button = new QToolButton;
+    button->setAutoRaise(true);
+    button->setFixedSize(24, 24);
+    applyControlStyle(*button);
+    const auto window = shown(vStack({field, button, spacer()}), {200, 120});
+    const auto ringShows = [&] {
+        settle();
+        return button->grab().toImage().pixelColor(12, 1) == qColor(Color::accent());
+    };
+    click(*field);
+    EXPECT_FALSE(ringShows());
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_TRUE(ringShows());
+}
+
+TEST(FocusRing, TabIntoAScrollAreaFromOutsideBringsTheControlIntoView) {
+    auto* before = new QPushButton("Before");
+    std::vector<StackItem> rows;
+    for (int index = 0; index < 20; ++index)
+        rows.emplace_back(new QPushButton(QString::number(index)));
+    QScrollArea* area = scrollView(vStack(rows));
+    const auto window = shown(vStack({before, area}), {200, 160});
+    const auto isInView = [&](QWidget& control) {
+        const QRect place(control.mapTo(area->viewport(), QPoint()), control.size());
+        return area->viewport()->rect().contains(place);
+    };
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    before->setFocus();
+    press(Qt::Key_Tab);
+    QWidget& first = *rows.front().widget;
+    ASSERT_TRUE(first.hasFocus());
+    EXPECT_TRUE(isInView(first));
+
+    // Round from the start of the window to its end.
+    before->setFocus();
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget& last = *rows.back().widget;
+    ASSERT_TRUE(last.hasFocus());
+    EXPECT_TRUE(isInView(last));
+}
+
+TEST(FocusRing, ARingOutsideAFullWidthRowKeepsClearOfItsFirstLetter) {
+    auto* field = new QLineEdit;
+    auto* row = new QPushButton("Randomize");
+    drawFocusRingOutside(*row, 6);
+    const auto window = shown(vStack({field, row, spacer()}, {.padding = 10}), {240, 120});
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(row->hasFocus());
+    const auto* ring = window->findChild<QFocusFrame*>();
+    ASSERT_TRUE(ring && ring->isVisible());
+    // The row's text starts at its edge; the ring, 2 wide, leaves a gap before it.
+    const QRect around = ring->geometry();
+    EXPECT_LE(around.left() + 2, row->x() - 3);
+    EXPECT_GE(around.right() - 2, row->geometry().right() + 3);
+    EXPECT_TRUE(around.contains(row->geometry()));
+
+    click(*field);
+    EXPECT_FALSE(ring->isVisible());
 }
 
 TEST(Popover, TakesTheKeysAndClosesOnceHoweverItEnds) {
