@@ -213,6 +213,14 @@ void RandomUser::useScreenReader() {
     QAccessibleInterface& element = *QAccessible::queryAccessibleInterface(&control);
     element.text(QAccessible::Value);
     element.text(QAccessible::Description);
+    element.state();
+    // As a screen reader reads a text field, and a combo box with its open list, through our own interfaces.
+    if (QAccessibleTextInterface* text = element.textInterface())
+        text->text(0, text->characterCount());
+    for (int index = 0; index < element.childCount(); ++index) {
+        if (const QAccessibleInterface* child = element.child(index))
+            child->text(QAccessible::Name);
+    }
     const QStringList actions = element.actionInterface() ? element.actionInterface()->actionNames() : QStringList();
     const QString action = actions.isEmpty() ? QString() : dice_.pick(actions);
     announce_("perform \"" + action.toStdString() + "\" on " + nameOf(control));
