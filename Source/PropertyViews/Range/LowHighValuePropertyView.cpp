@@ -21,6 +21,11 @@ LowHighValuePropertyView::LowHighValuePropertyView(const std::string& label,
       lowField_(new PHScrubberView(lowParameter, controller, false, options_.updateLowValueFromString)),
       highField_(new PHScrubberView(highParameter, controller, true, options_.updateHighValueFromString)) {
     observe(*highParameter_);
+    // A bound's own unit wins over the one handed in; it is read once, as the row is made.
+    if (!lowParameter->unit.label.empty())
+        options_.lowUnit = lowParameter->unit.label;
+    if (!highParameter->unit.label.empty())
+        options_.highUnit = highParameter->unit.label;
     accessibilityLabel(*lowField_, options_.leftAccessibilityLabel.value_or("Lower " + label));
     accessibilityLabel(*highField_, options_.rightAccessibilityLabel.value_or("Upper " + label));
     zqAccessibilityIdentifier(*lowField_, leftAccessibilityIdentifier);

@@ -20,6 +20,7 @@ struct LowHighOptions {
     // The rest describes the range; the scrubbers look and behave the same whatever it says.
     std::optional<NumericEditType> editType = NumericEditType::decimal;
     BoxSize boxWidth = BoxSize::regularWithoutUnit;
+    /// Used only where the bound itself has no unit text.
     std::string lowUnit;
     std::string highUnit;
     std::shared_ptr<DragGestureUpdateStrategy> dragStrategy;
