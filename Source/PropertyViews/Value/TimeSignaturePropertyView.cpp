@@ -5,7 +5,7 @@
 #include "ParameterHandling/Views/ParameterEnvironment.h"
 #include "ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
 #include "Platform/Bundle.h"
-#include "Platform/Views/ControlPlatter.h"
+#include "Platform/Color.h"
 #include "Platform/Views/Stack.h"
 #include "PropertyViews/Value/BoxedTextView.h"
 #include "PropertyViews/Value/DragAndTapOverlay.h"
@@ -50,7 +50,7 @@ class SeparatorView final : public View<> {
 public:
     QSize sizeHint() const override {
         ensurePolished();
-        return text_.size();
+        return text_.size().grownBy(padding);
     }
 
 private:
@@ -64,8 +64,11 @@ private:
 
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        text_.draw(painter, rect().adjusted(0, 0, 0, -2));
+        text_.draw(painter, rect().marginsRemoved(padding));
     }
+
+    // More room below than above sets the slash a little high, between the numerator's digits and the menu's.
+    static constexpr QMargins padding{0, 5, 0, 7};
 
     TextLine text_;
 };
@@ -96,8 +99,8 @@ private:
     void paintEvent(QPaintEvent*) override {
         const QRect content = rect().adjusted(boxInset, 0, -boxInset, 0);
         QPainter painter(this);
-        if (isEnabled())
-            fillRoundedRect(painter, rect(), boxCornerRadius, environment(*this, controlPlatter));
+        // The platter stays when the menu is disabled: only the label and the chevron grey out.
+        fillRoundedRect(painter, rect(), boxCornerRadius, Color::hostNamed("ButtonPlatter"));
         paintLabel(painter, content.adjusted(0, 0, -MenuChevron::advance(*this), 0));
         MenuChevron::draw(painter, *this, content);
         drawFocusRing(painter, *this, rect(), boxCornerRadius);
