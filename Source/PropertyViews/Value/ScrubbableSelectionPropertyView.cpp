@@ -75,7 +75,8 @@ void ScrubbableSelectionPropertyView::showPopover() {
         [handleUpdate](const UpdateValue& update) { std::visit(handleUpdate, update); });
     numericInputTitle(*content, label());
     numericInputDisplayUnits(*content, parameter()->unit.label);
-    presentInputPopover(popover_, *this, controlRect(), label(), content);
+    // Beside the whole row, label and all, not just the box that was clicked.
+    presentInputPopover(popover_, *this, rect(), label(), content);
 }
 
 } // namespace zq
