@@ -56,11 +56,11 @@ QWidgetList ButtonGridView::shownButtons() const {
     return shown;
 }
 
-// The spacing also stands above the first row and below the last.
+// The spacing stands only between rows; the section's own padding frames the grid.
 int ButtonGridView::heightForWidth(int width) const {
     const int columns = columnCount(width);
     const int rows = (saturate<int>(shownButtons().size()) + columns - 1) / columns;
-    return rows * (scaledButtonSize().height() + verticalSpacing) + verticalSpacing;
+    return rows == 0 ? 0 : rows * (scaledButtonSize().height() + verticalSpacing) - verticalSpacing;
 }
 
 QSize ButtonGridView::sizeHint() const {
@@ -77,7 +77,7 @@ void ButtonGridView::arrange() {
     for (QWidget* button : shownButtons()) {
         const int row = position / columns;
         const int column = position++ % columns;
-        const QPoint origin(qRound(column * pitch + inset), verticalSpacing + row * (size.height() + verticalSpacing));
+        const QPoint origin(qRound(column * pitch + inset), row * (size.height() + verticalSpacing));
         button->setGeometry({origin, size});
     }
 }

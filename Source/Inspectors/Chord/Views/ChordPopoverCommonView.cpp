@@ -3,6 +3,7 @@
 #include "Inspectors/Chord/Views/ButtonGridView.h"
 #include "Platform/Bundle.h"
 #include "Platform/Views/Environment.h"
+#include "Platform/Views/Stack.h"
 #include "PropertyViews/Builder/ParameterRows.h"
 #include "PropertyViews/Modifiers.h"
 
@@ -42,6 +43,17 @@ Buttons extensionButtons() {
     };
 }
 
+/// Above and below a grid, inside its row. The grid keeps no room at its edges, so it is its row that stands clear of
+/// the dividers, as the other rows' controls do.
+constexpr int gridRowInset = 6;
+
+QWidget* gridRow(QWidget* grid, const std::shared_ptr<ParameterViewModel>& parameterForVisibilityCheck) {
+    QWidget* row = vStack({grid}, {.spacing = 0, .padding = {0, gridRowInset}});
+    // Hidden with its grid, so that it leaves no gap and no divider.
+    return bound(row, {parameterForVisibilityCheck.get()},
+                 [row, parameter = parameterForVisibilityCheck] { isVisible(*row, parameter->isVisible()); });
+}
+
 } // namespace
 
 ChordPopoverCommonView::ChordPopoverCommonView(
@@ -50,9 +62,13 @@ ChordPopoverCommonView::ChordPopoverCommonView(
     const std::shared_ptr<ChordPopoverUpdateController>& chordPopoverUpdateController,
     const std::shared_ptr<ColorPickerPopover>& colorPickerPopover) {
     const ParameterRows row{viewModel, controller};
-    const auto grid = [&](const Buttons& buttons, const std::string& label, const char* identifier) {
-        return new ButtonGridView(buttons, *viewModel, chordPopoverUpdateController, viewModel->parameter(bassNote),
-                                  label, identifier);
+    const auto grid = [&](const Buttons& buttons, const std::string& label, const char* identifier,
+                          const char* quickHelp) {
+        const auto bass = viewModel->parameter(bassNote);
+        return gridRow(
+            quickHelpID(new ButtonGridView(buttons, *viewModel, chordPopoverUpdateController, bass, label, identifier),
+                        quickHelp),
+            bass);
     };
     const auto menuAfterName = [&](ChordParameterID id, const std::string& label, const char* identifier) {
         return new SelectablePropertyView(label, viewModel->parameter(id), chordPopoverUpdateController, identifier);
@@ -61,9 +77,8 @@ ChordPopoverCommonView::ChordPopoverCommonView(
         row.color(color, localized("Color"), "color", colorPickerPopover, {.canResetColor = false}),
         row.toggle(loop, localized("Loop"), "loop"),
         quickHelpID(row.menu(rootNote, localized("Root Note"), "rootNoteMenu"), "ARR_091_RootNoteMenu"),
-        quickHelpID(grid(chordTypes(), localized("Chord Types"), "typesGrid"), "ARR_092_ChordTypeButtons"),
-        quickHelpID(grid(extensionButtons(), localized("Extensions"), "extensionsGrid"),
-                    "ARR_093_ChordExtensionsButtons"),
+        grid(chordTypes(), localized("Chord Types"), "typesGrid", "ARR_092_ChordTypeButtons"),
+        grid(extensionButtons(), localized("Extensions"), "extensionsGrid", "ARR_093_ChordExtensionsButtons"),
         quickHelpID(menuAfterName(bassNote, localized("Bass Note"), "bassNoteMenu"), "ARR_094_BassNoteMenu"),
         quickHelpID(menuAfterName(scale, localized("Scale"), "scaleMenu"), "ARR_095_ChordScaleMenu"),
     });
