@@ -1,3 +1,5 @@
+#include "ParameterHandling/Views/ParameterEnvironment.h"
+#include "Platform/Views/Theme.h"
 #include "PropertyViews/Range/LowHighValuePropertyView.h"
 #include "PropertyViews/Value/ScrubbableSelectionPropertyView.h"
 #include "PropertyViews/Value/ScrubberPropertyView.h"
@@ -178,6 +180,21 @@ TEST_F(RangeRow, OnlyTheUpperFieldShowsAUnitAndNeitherIsDisabled) {
     EXPECT_TRUE(find(row, "low").isEnabled());
 }
 
+TEST_F(RangeRow, EachBoundsOwnUnitWinsOverTheGivenOne) {
+    struct Case {
+        std::string lowLabel, highLabel, lowGiven, highGiven, lowKept, highKept;
+    };
+    for (const auto& c : {Case{"ms", "Hz", "s", "kHz", "ms", "Hz"}, Case{"", "", "s", "kHz", "s", "kHz"},
+                          Case{"ms", "", "", "kHz", "ms", "kHz"}, Case{"", "", "", "", "", ""}}) {
+        parameter->unit.label = c.lowLabel;
+        second->unit.label = c.highLabel;
+        const LowHighValuePropertyView row("Time", parameter, second, requests, "low", "high",
+                                           {.lowUnit = c.lowGiven, .highUnit = c.highGiven});
+        EXPECT_EQ(row.options().lowUnit, c.lowKept) << c.lowLabel << '/' << c.lowGiven;
+        EXPECT_EQ(row.options().highUnit, c.highKept) << c.highLabel << '/' << c.highGiven;
+    }
+}
+
 TEST_F(ValueRow, AMixedBoxHasNoNameAndSpeaksOnlyTheMark) {
     auto& box = show(new BoxedTextView({.value = "4", .accessibilityValue = "four"}, BoxSize::narrow,
                                        {.accessibilityLabel = "Beats"}));
@@ -244,6 +261,16 @@ TEST_F(SelectionRow, ItsPopoverStepsAndSendsOnlyAfterAStep) {
     EXPECT_EQ(requests->taken(), (Log{"select 1 2 -1", "end 1"}));
 }
 
+TEST_F(SelectionRow, ItsPopoverOpensBesideTheWholeRow) {
+    click(*row);
+    const QRect popover = openPopup().geometry();
+    const QRect bounds(row->mapToGlobal(QPoint()), row->size());
+    const QRect box(row->mapToGlobal(row->controlRect().topLeft()), row->controlRect().size());
+    ASSERT_GT(box.center().x() - bounds.center().x(), 50) << "The box must lie off the row's centre";
+    EXPECT_NEAR(popover.center().x(), bounds.center().x(), 1);
+    EXPECT_GT(popover.top(), bounds.bottom());
+}
+
 class RowWithMenu : public RowFixture {
 protected:
     void SetUp() override {
@@ -288,6 +315,28 @@ TEST_F(RowWithMenu, TheHalvesOfATimeSignatureAreEditedAndDisabledApart) {
 
     second->isVisible = false;
     EXPECT_FALSE(findShowing(*window, "meter"));
+}
+
+TEST_F(RowWithMenu, ADisabledDenominatorKeepsItsPlatterAndTheSlashSitsHigh) {
+    second->isEnabled = false;
+    auto& row = show(new TimeSignaturePropertyView("Meter", parameter, second, requests, "meter", "top", "bottom"));
+    auto& denominator = find(row, "bottom");
+    ASSERT_FALSE(denominator.isEnabled());
+    // Left of the label, inside the rounded corners.
+    EXPECT_EQ(denominator.grab().toImage().pixelColor(3, denominator.height() / 2),
+              qColor(Color::hostNamed("ButtonPlatter")));
+
+    auto& numerator = find(row, "top");
+    const int after = numerator.mapTo(&row, QPoint(numerator.width(), 0)).x();
+    const int before = denominator.mapTo(&row, QPoint()).x();
+    QWidgetList between = row.findChildren<QWidget*>();
+    between.removeIf([&](const QWidget* widget) {
+        const int left = widget->mapTo(&row, QPoint()).x();
+        return left < after || left + widget->width() > before;
+    });
+    ASSERT_EQ(between.size(), 1);
+    const QWidget& slash = *between.first();
+    EXPECT_EQ(slash.sizeHint().height(), QFontMetrics(qFont(environment(slash, parameterFont), slash)).height() + 12);
 }
 
 } // namespace
