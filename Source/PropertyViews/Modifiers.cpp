@@ -41,6 +41,7 @@ QWidget* WorkInProgressMarkViewModifier::operator()(QWidget* content) const {
         return content;
     QWidget* mark = platter(nullptr, Color::named("workInProgress"), 0);
     mark->setFixedWidth(2);
+    accessibilityHidden(*mark);
     return hStack({mark, {content, 1}});
 }
 

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 namespace zq::test {
 namespace {
 
@@ -43,7 +46,10 @@ struct Host final : SourceSeparationService,
     std::string getSourceTitle() const override { return {}; }
     void addObserver(Observer) override { calls.emplace_back("observe"); }
     bool removeObserver(const SourceSeparationNotification&) override { return false; }
-    void startProcess() override { calls.emplace_back("start"); }
+    void startProcess() override {
+        calls.emplace_back("start");
+        onStart();
+    }
     void cancel() override {
         calls.emplace_back("cancel");
         onCancel();
@@ -58,6 +64,7 @@ struct Host final : SourceSeparationService,
     bool memory = true;
     bool enabled = true;
     std::function<void()> onCancel = [] {};
+    std::function<void()> onStart = [] {};
     std::vector<std::string> calls;
     std::vector<SourceSeparationStemTrackArrayBridge> jobs;
 };
@@ -67,6 +74,20 @@ struct Texts final : SourceSeparationTextsNullObject {
     std::string nameForStem(SourceSeparationStem stem) const override { return "S" + std::to_string(rawValue(stem)); }
     std::string titleForPreset(SourceSeparationPreset id) const override { return "P" + std::to_string(rawValue(id)); }
 };
+
+/// The roles in which a screen reader meets each text in `root`.
+std::map<std::string, std::set<QAccessible::Role>> spokenTexts(QWidget& root) {
+    std::map<std::string, std::set<QAccessible::Role>> texts;
+    const std::function<void(QAccessibleInterface&)> visit = [&](QAccessibleInterface& element) {
+        texts[element.text(QAccessible::Name).toStdString()].insert(element.role());
+        for (int index = 0; index < element.childCount(); ++index) {
+            if (QAccessibleInterface* child = element.child(index); child && !child->state().invisible)
+                visit(*child);
+        }
+    };
+    visit(*QAccessible::queryAccessibleInterface(&root));
+    return texts;
+}
 
 struct StemSeparation : testing::Test {
     StemSeparation() { host->window = window.get(); }
@@ -175,6 +196,42 @@ TEST_F(StemSeparation, ARowTogglesOnceHoweverItIsWorked) {
         EXPECT_EQ(box.property("isOn"), isOn ? "1" : "0");
     }
     EXPECT_THAT(host->calls, ElementsAre("observe", "start"));
+}
+
+TEST_F(StemSeparation, AStemIsReadOnlyByItsCheckBox) {
+    using enum QAccessible::Role;
+    QWidget& sheet = openSheet();
+    for (const char* stem : {"drumsCheckbox", "bassCheckbox"})
+        click(find(sheet, stem));
+    click(find(sheet, "submix/moreButton"));
+    QWidget& page = find(sheet, "separateStems/submix");
+
+    const auto spoken = spokenTexts(sheet);
+    for (const char* name : {"S0", "S1", "S2", "S3", "S5", "S6"})
+        EXPECT_THAT(spoken.at(name), ElementsAre(CheckBox)) << name;
+    // The submix row is a group named like its check box, and its title is not read again.
+    EXPECT_THAT(spoken.at("Submix"), testing::UnorderedElementsAre(CheckBox, Client));
+    EXPECT_THAT(spokenTexts(page).at("S1"), ElementsAre(CheckBox));
+    page.close();
+
+    const auto form = std::make_shared<StemSeparationViewModel>("Title");
+    host->presentSheet(std::make_unique<StemSeparationContentView>(
+        form, host, std::make_shared<StemSeparationViewController>(form), host, texts));
+    QWidget& formSheet = *find(*window, "separateButton").window();
+    EXPECT_THAT(spokenTexts(formSheet).at("S1"), ElementsAre(CheckBox));
+}
+
+TEST_F(StemSeparation, TheFourStemFormStartsTheServiceAndThenFocusesSeparate) {
+    const auto form = std::make_shared<StemSeparationViewModel>("Title");
+    const QWidget* focusAtStart = nullptr;
+    host->onStart = [&] { focusAtStart = find(*window, "separateButton").window()->focusWidget(); };
+    host->presentSheet(std::make_unique<StemSeparationContentView>(
+        form, host, std::make_shared<StemSeparationViewController>(form), host, texts));
+    queue.drain();
+    QWidget& separate = find(*window, "separateButton");
+    EXPECT_THAT(host->calls, ElementsAre("start"));
+    EXPECT_NE(focusAtStart, &separate);
+    EXPECT_EQ(separate.window()->focusWidget(), &separate);
 }
 
 TEST_F(StemSeparation, LandingOnAPresetAppliesItAgain) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QVariant>
@@ -14,6 +15,8 @@
 namespace zq {
 
 namespace {
+
+constexpr const char* hiddenProperty = "zqAccessibilityHidden";
 
 /// An empty child that lists the popups of a widget whose own interface is Qt's or the host's.
 class PopupList final : public QWidget, public AccessibleElement {
@@ -63,6 +66,19 @@ private:
     QPointer<QComboBox> box_;
 };
 
+/// Speaks for a widget of Qt's or the host's while it is kept from assistive technology.
+class SilentElement final : public AccessibleElement {
+public:
+    explicit SilentElement(QAccessible::Role role) : role_(role) {}
+
+    QAccessible::Role accessibleRole() const override { return role_; }
+    /// While it is not hidden, what is inside it is found as usual.
+    bool combinesChildren() const override { return false; }
+
+private:
+    QAccessible::Role role_;
+};
+
 /// Presents an `AccessibleElement` to Qt. The value doubles as read-only text, because the desktop's accessibility bus
 /// carries a value only as a number or as text.
 class ElementInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -81,6 +97,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         if (element())
             element()->addAccessibleState(state);
+        state.invisible = state.invisible || isHidden();
         return state;
     }
 
@@ -90,12 +107,16 @@ public:
         return part.isNull() || whole.isNull() ? whole : part.translated(whole.topLeft());
     }
 
-    int childCount() const override { return innerCount() + static_cast<int>(openPopups().size()); }
+    int childCount() const override { return isHidden() ? 0 : innerCount() + static_cast<int>(openPopups().size()); }
     QAccessibleInterface* child(int index) const override {
+        if (isHidden())
+            return nullptr;
         return index < innerCount() ? QAccessibleWidget::child(index)
                                     : QAccessible::queryAccessibleInterface(openPopups().value(index - innerCount()));
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
+        if (isHidden())
+            return -1;
         const auto popup = child ? openPopups().indexOf(child->object()) : -1;
         return popup < 0 ? QAccessibleWidget::indexOfChild(child) : innerCount() + static_cast<int>(popup);
     }
@@ -144,6 +165,7 @@ private:
     AccessibleElement* element() const {
         return speaker_ ? speaker_.get() : dynamic_cast<AccessibleElement*>(object());
     }
+    bool isHidden() const { return widget() && isAccessibilityHidden(*widget()); }
     bool isCombined() const { return element() && element()->combinesChildren(); }
     int innerCount() const { return isCombined() ? 0 : QAccessibleWidget::childCount(); }
     /// Qt lists a popup neither among the application's windows nor among its parent's children.
@@ -171,6 +193,10 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object) {
         return new ElementInterface(widget);
     if (auto* box = qobject_cast<QComboBox*>(object))
         return new ElementInterface(box, std::make_shared<ComboBoxElement>(*box));
+    if (widget && widget->property(hiddenProperty).isValid()) {
+        const auto role = qobject_cast<QLabel*>(widget) ? QAccessible::StaticText : QAccessible::Client;
+        return new ElementInterface(widget, std::make_shared<SilentElement>(role));
+    }
     return nullptr;
 }
 
@@ -230,6 +256,28 @@ void accessibleCheckedStateDidChange(QWidget& widget) {
     QAccessible::State changed;
     changed.checked = true;
     accessibleStateDidChange(widget, changed);
+}
+
+void accessibilityHidden(QWidget& widget, bool isHidden) {
+    const bool wasKnown = widget.property(hiddenProperty).isValid();
+    const bool wasHidden = isAccessibilityHidden(widget);
+    if (wasKnown && wasHidden == isHidden)
+        return;
+    installInterfaces();
+    widget.setProperty(hiddenProperty, isHidden);
+    // An interface that Qt made before it was told, when the widget set its first text, knows nothing of this.
+    if (QAccessibleInterface* made = wasKnown ? nullptr : QAccessible::queryAccessibleInterface(&widget);
+        made && !dynamic_cast<ElementInterface*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    if (wasHidden != isHidden) {
+        QAccessible::State changed;
+        changed.invisible = true;
+        accessibleStateDidChange(widget, changed);
+    }
+}
+
+bool isAccessibilityHidden(const QWidget& widget) {
+    return widget.property(hiddenProperty).toBool();
 }
 
 void accessibilityLabel(QWidget& widget, const std::string& label) {

@@ -45,6 +45,12 @@ void accessibleValueDidChange(QWidget& widget);
 void accessibleStateDidChange(QWidget& widget, QAccessible::State changed);
 void accessibleCheckedStateDidChange(QWidget& widget);
 
+/// Keeps `widget`, and all inside it, from assistive technology while `isHidden` holds: for decoration, and for a text
+/// that a control beside it already speaks. It still shows and takes clicks. Its element reports itself invisible,
+/// with nothing inside, so that a screen reader walks past it; the controls around it are not affected.
+void accessibilityHidden(QWidget& widget, bool isHidden = true);
+bool isAccessibilityHidden(const QWidget& widget);
+
 /// Sets the accessible name, and reports it only if it differs.
 void accessibilityLabel(QWidget& widget, const std::string& label);
 void accessibilityHint(QWidget& widget, const std::string& hint);

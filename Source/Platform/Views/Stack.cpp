@@ -1,5 +1,6 @@
 #include "Platform/Views/Stack.h"
 
+#include "Platform/Views/Accessibility.h"
 #include "Platform/Views/ControlStyle.h"
 #include "Platform/Views/Theme.h"
 
@@ -76,6 +77,7 @@ QWidget* vStack(const std::vector<StackItem>& items, const StackOptions& options
 
 QWidget* divider(Qt::Orientation orientation) {
     auto* line = new Plate(Color::separator(), 0);
+    accessibilityHidden(*line);
     if (orientation == Qt::Horizontal)
         line->setFixedHeight(1);
     else

@@ -26,11 +26,13 @@ public:
         accessibilityLabel(*this, localized("∞"));
     }
 
-    /// `finiteValue` is what it speaks while a drag on it has left infinity behind; it then draws nothing.
+    /// `finiteValue` is set while a drag on it has left infinity behind: it then draws nothing, and the fields
+    /// that show through it are read instead.
     void setContent(const QFont& font, const QColor& color, std::string finiteValue) {
         finiteValue_ = std::move(finiteValue);
         if (text_.set(finiteValue_.empty() ? localized("∞") : std::string(), font, color))
             update();
+        accessibilityHidden(*this, !finiteValue_.empty());
     }
 
     QAccessible::Role accessibleRole() const override { return QAccessible::SpinBox; }

@@ -1,13 +1,25 @@
 #include "PropertyViews/Pickers/PickerPopovers.h"
 
+#include "Platform/Views/Accessibility.h"
 #include "Platform/Views/Glyph.h"
 
 #include <QWidget>
 
 namespace zq {
 
+namespace {
+
+/// Shows nothing and says nothing.
+QWidget* emptyView() {
+    auto* view = new QWidget;
+    accessibilityHidden(*view);
+    return view;
+}
+
+} // namespace
+
 QWidget* ColorPickerPopoverDummy::colorPickerView(bool) {
-    return new QWidget;
+    return emptyView();
 }
 
 QIcon IconPickerPopoverDummy::icon() const {
@@ -15,7 +27,7 @@ QIcon IconPickerPopoverDummy::icon() const {
 }
 
 QWidget* IconPickerPopoverDummy::iconPickerView() {
-    return new QWidget;
+    return emptyView();
 }
 
 } // namespace zq

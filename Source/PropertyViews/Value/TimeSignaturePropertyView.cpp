@@ -45,9 +45,11 @@ private:
     DragAndTapOverlay overlay_;
 };
 
-/// The slash. It has no name, so it is not spoken.
+/// The slash. The row is read as a time signature, so it is not spoken.
 class SeparatorView final : public View<> {
 public:
+    SeparatorView() { accessibilityHidden(*this); }
+
     QSize sizeHint() const override {
         ensurePolished();
         return text_.size().grownBy(padding);

@@ -66,8 +66,8 @@ StSpSubmixEntryView::StSpSubmixEntryView(StSpSheetContext sheet, std::function<v
     quickHelpID(*moreButton_, "STS_016_SubmixMoreButton");
 
     description_->setMaximumWidth(textMaxWidth);
-    QWidget* texts = vStack({title_, description_}, {.spacing = 1});
-    setLayout(hStackLayout({icon_, gap(iconTrailingPadding), {texts, 1, Qt::AlignVCenter}, moreButton_, checkBox_},
+    texts_ = vStack({title_, description_}, {.spacing = 1});
+    setLayout(hStackLayout({icon_, gap(iconTrailingPadding), {texts_, 1, Qt::AlignVCenter}, moreButton_, checkBox_},
                            {.padding = iconRowPadding}));
     accessibilityLabel(*this, sheet_.texts->submix());
     onStemTap(*this, toggle);
@@ -83,6 +83,8 @@ void StSpSubmixEntryView::refresh() {
     title_->setLabelStyle({.color = titleColor(model.isSubmixEnabled())});
     description_->setText(model.submixStemsDescription().value_or(""));
     zq::isVisible(*description_, model.isSubmixEnabled());
+    // The title is never read, so without the description the column has nothing to say.
+    accessibilityHidden(*texts_, !model.isSubmixEnabled());
     moreButton_->setEnabled(model.isSubmixMoreEnabled());
     checkBox_->setEnabled(model.isSubmixEnabled());
     checkBox_->setIsOn(isActive);

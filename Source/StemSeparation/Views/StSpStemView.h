@@ -31,6 +31,8 @@ private:
     StSpIconView* icon_;
     Label* title_;
     Label* description_;
+    /// The title over the description.
+    QWidget* texts_ = nullptr;
     QAbstractButton* moreButton_;
     StSpCheckBox* checkBox_;
 };

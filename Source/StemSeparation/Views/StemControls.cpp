@@ -50,6 +50,7 @@ private:
 StSpIconView::StSpIconView(std::string imageName, QSize size, int cornerRadius)
     : imageName_(std::move(imageName)), cornerRadius_(cornerRadius) {
     setFixedSize(size);
+    accessibilityHidden(*this);
 }
 
 void StSpIconView::setColors(Color backColor, Color foreColor) {

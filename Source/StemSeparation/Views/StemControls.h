@@ -30,15 +30,11 @@ private:
 };
 
 /// A row's name. Assistive technology skips it, because the row's check box speaks it.
-class StemNameLabel : public Label, public AccessibleElement {
+class StemNameLabel : public Label {
 public:
-    // A text given to the base's constructor would have Qt describe it as a plain label, for good.
-    explicit StemNameLabel(const std::string& name) : Label({}, {.color = StSpUIElements::labelColor}) {
-        setText(name);
+    explicit StemNameLabel(const std::string& name) : Label(name, {.color = StSpUIElements::labelColor}) {
+        accessibilityHidden(*this);
     }
-
-    QAccessible::Role accessibleRole() const override { return QAccessible::Whitespace; }
-    void addAccessibleState(QAccessible::State& state) const override { state.invisible = true; }
 };
 
 /// A check box that shows what it is told and never flips itself. Space and the assistive action run `action`; clicks

@@ -7,6 +7,7 @@
 #include "StemSeparation/StemTraits.h"
 #include "StemSeparation/Views/EqualWidthHStack.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 namespace zq {
@@ -118,9 +119,12 @@ void StemSeparationContentView::refresh() {
 }
 
 void StemSeparationContentView::didAppear() {
-    separateButton_->setFocus();
+    const QPointer self(this);
     const auto service = controller_;
     service->startProcess();
+    // The host may have ended the sheet in the meantime.
+    if (self)
+        separateButton_->setFocus();
 }
 
 StemView::StemView(std::shared_ptr<StemViewModel> stemViewModel,

@@ -126,6 +126,23 @@ TEST_P(EveryScene, AScreenReaderFindsEveryControlByName) {
     });
 }
 
+TEST_P(EveryScene, AScreenReaderMeetsNoDecoration) {
+    tourScene(GetParam(), [](QWidget& window, const std::string& path) {
+        forEachElement(*QAccessible::queryAccessibleInterface(&window), [&](QAccessibleInterface& element) {
+            // A widget with none inside it draws something of its own: a glyph, a line, a slash. An empty text is
+            // where a message will appear; Qt's own parts, and the items of its lists, are Qt's.
+            auto* widget = qobject_cast<QWidget*>(element.object());
+            if (!widget || !widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() ||
+                element.role() == QAccessible::StaticText || widget->objectName().startsWith("qt_") ||
+                element.state().invisible || element.rect().isEmpty())
+                return;
+            EXPECT_FALSE(element.text(QAccessible::Name).trimmed().isEmpty() &&
+                         element.text(QAccessible::Value).trimmed().isEmpty())
+                << path << ": nothing to say in " << describe(*widget);
+        });
+    });
+}
+
 TEST_P(EveryScene, AMenuIsNamedByItsLabelAndNotByItsChoice) {
     tourScene(GetParam(), [](QWidget& window, const std::string& path) {
         forEachElement(*QAccessible::queryAccessibleInterface(&window), [&](QAccessibleInterface& element) {

@@ -63,7 +63,17 @@ TEST_F(ClockRow, ADragGoesOnWhileItsValueLeavesInfinity) {
     QWidget& row = showClock({.numClockFields = 99, .infinityClockValue = SegmentedValue(3, 2, 0, 0, 0)});
     EXPECT_EQ(findShowing(row, "Bar"), nullptr);
     requests->onRequest = [this] { parameter->setClockValue({2, 2, 0, 0, 0}); };
-    Drag(find(row, "∞")).by(0, 4).by(0, 4);
+    QWidget& infinity = find(row, "∞");
+    EXPECT_FALSE(accessibleState(infinity).invisible);
+    {
+        Drag drag(infinity);
+        drag.by(0, 4);
+        // It stays under the pointer, but the fields that show through it are read instead.
+        EXPECT_TRUE(infinity.isVisible());
+        EXPECT_TRUE(accessibleState(infinity).invisible);
+        EXPECT_FALSE(accessibleState(find(row, "Bar")).invisible);
+        drag.by(0, 4);
+    }
     EXPECT_EQ(requests->taken(), (Log{"clock 1 -1 0", "clock 1 -1 0", "end 1"}));
     EXPECT_EQ(findShowing(row, "∞"), nullptr);
     EXPECT_TRUE(find(row, "Bar").hasFocus());
