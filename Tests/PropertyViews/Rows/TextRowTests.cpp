@@ -326,7 +326,7 @@ TEST_F(TextRowBesideAnotherWindow, TheFieldGoesOnEditingAcrossAVisit) {
     EXPECT_EQ(requests->taken(), Log{});
 }
 
-TEST_F(TextRowBesideAnotherWindow, TheEditEndsBeforeAClickElsewhereCanChangeTheSelection) {
+TEST_F(TextRowBesideAnotherWindow, TheEditEndsBeforeAClickOrAKeyElsewhereCanChangeTheSelection) {
     QLineEdit& field = showField();
     click(field);
     type("X");
@@ -343,6 +343,16 @@ TEST_F(TextRowBesideAnotherWindow, TheEditEndsBeforeAClickElsewhereCanChangeTheS
     elsewhere->setFocus();
     comeBack();
     EXPECT_EQ(requests->taken(), Log{"text 1 Y -1"});
+
+    // A key there ends it too, but not a modifier on its way to a shortcut.
+    click(field);
+    type("Z");
+    visitTheOtherWindow();
+    QTest::keyPress(other->windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyRelease(other->windowHandle(), Qt::Key_Shift);
+    EXPECT_EQ(requests->taken(), Log{});
+    press(Qt::Key_Space);
+    EXPECT_EQ(sentBeforeTheClick, Log{"text 1 Z -1"});
 }
 
 TEST_F(TextRowBesideAnotherWindow, AFieldWhoseWindowClosesIsLeft) {
