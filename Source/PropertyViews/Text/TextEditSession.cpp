@@ -2,9 +2,10 @@
 
 #include "PropertyViews/Text/TextFieldStyle.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 
@@ -58,7 +59,6 @@ bool TextEditSession::lends(const QFocusEvent& event) const {
         return false;
     switch (event.reason()) {
     case Qt::ActiveWindowFocusReason:
-    case Qt::PopupFocusReason:
     case Qt::MenuBarFocusReason:
         return true;
     default:
@@ -66,14 +66,26 @@ bool TextEditSession::lends(const QFocusEvent& event) const {
     }
 }
 
+bool TextEditSession::isAnotherControlOfTheWindow(const QWidget& widget) const {
+    return &widget != &editor_ && widget.window() == editor_.window() && !qobject_cast<const QMenuBar*>(&widget);
+}
+
 void TextEditSession::lend() {
-    if (!std::exchange(isLent_, true))
-        QCoreApplication::instance()->installEventFilter(this);
+    if (std::exchange(isLent_, true))
+        return;
+    QCoreApplication::instance()->installEventFilter(this);
+    // A popup may hand the focus on to another control behind it, and the editor hears nothing of that.
+    focusChange_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAnotherControlOfTheWindow(*now))
+            end();
+    });
 }
 
 void TextEditSession::takeBack() {
-    if (std::exchange(isLent_, false))
-        QCoreApplication::instance()->removeEventFilter(this);
+    if (!std::exchange(isLent_, false))
+        return;
+    QCoreApplication::instance()->removeEventFilter(this);
+    disconnect(focusChange_);
 }
 
 // Menus and popups only carry out what the user began here.
@@ -96,9 +108,6 @@ bool TextEditSession::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
         ends = isLent_ && isElsewhere(*watched) && !isModifierAlone(*static_cast<QKeyEvent*>(event));
-        break;
-    case QEvent::WindowActivate:
-        ends = isLent_ && watched == editor_.window() && editor_.window()->focusWidget() != &editor_;
         break;
     default:
         break;

@@ -15,8 +15,8 @@ namespace zq {
 ///
 /// The focus that goes to another window, to a menu or to a popup is only lent, and the edit goes on when it comes
 /// back. While it is lent the edit still ends, before anything else happens: when a click or a key reaches another
-/// window of the application, where the selection may change; when the editor's window comes back with the focus
-/// somewhere else; and when the editor is hidden, as a field that goes away is left.
+/// window of the application, where the selection may change; when the focus goes to another control of the editor's
+/// window, also as the window comes back; and when the editor is hidden, as a field that goes away is left.
 class TextEditSession final : private QObject {
 public:
     TextEditSession(QWidget& editor, std::function<void()> didEnd);
@@ -34,6 +34,7 @@ public:
 private:
     bool lends(const QFocusEvent& event) const;
     bool isElsewhere(const QObject& receiver) const;
+    bool isAnotherControlOfTheWindow(const QWidget& widget) const;
     void lend();
     void takeBack();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +43,7 @@ private:
     std::function<void()> didEnd_;
     bool isOpen_ = false;
     bool isLent_ = false;
+    QMetaObject::Connection focusChange_;
 };
 
 /// Shift, Control, Alt, Meta and the locks, Super and Hyper, AltGr: keys held before a key rather than typed.

@@ -189,6 +189,20 @@ TEST_F(TextRow, ItsMenuKeepsTheEditGoingUnlessTheFocusMovesOnBehindIt) {
     elsewhere->setFocus();
     openPopup().close();
     EXPECT_EQ(requests->taken(), Log{"text 1 X -1"});
+
+    // A popover that takes the focus, and hands it on to another control as it closes.
+    click(field);
+    type("Y");
+    QWidget popover(window.get(), Qt::Popup);
+    auto* inside = new QLineEdit(&popover);
+    popover.show();
+    inside->setFocus(Qt::PopupFocusReason);
+    settle();
+    EXPECT_EQ(requests->taken(), Log{});
+    elsewhere->setFocus(Qt::PopupFocusReason);
+    popover.hide();
+    settle();
+    EXPECT_EQ(requests->taken(), Log{"text 1 Y -1"});
 }
 
 TEST_F(TextRow, TypingNeverReachesTheNextSelection) {
