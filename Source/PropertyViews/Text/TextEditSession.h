@@ -28,7 +28,6 @@ public:
     /// Ends an open edit now, as leaving the editor would.
     void end();
 
-    bool isOpen() const { return isOpen_; }
     bool isLent() const { return isLent_; }
 
 private:
