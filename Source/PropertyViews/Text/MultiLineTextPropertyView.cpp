@@ -18,7 +18,10 @@ MultiLineTextPropertyView::MultiLineTextPropertyView(std::shared_ptr<ParameterVi
                                                      const std::string& accessibilityIdentifier,
                                                      const std::string& accessibilityLabel,
                                                      std::shared_ptr<FocusViewModel> focusViewModel)
-    : parameter_(std::move(parameter)), controller_(std::move(controller)), focusViewModel_(std::move(focusViewModel)) {
+    : parameter_(std::move(parameter)),
+      controller_(std::move(controller)),
+      focusViewModel_(std::move(focusViewModel)),
+      edit_(*this, [this] { send(); }) {
     setFrameShape(QFrame::NoFrame);
     setViewportMargins(0, 6, 0, 6);
     document()->setDocumentMargin(7);
@@ -58,10 +61,17 @@ void MultiLineTextPropertyView::showEvent(QShowEvent* event) {
     }
 }
 
+void MultiLineTextPropertyView::focusInEvent(QFocusEvent* event) {
+    View::focusInEvent(event);
+    edit_.focusIn();
+}
+
 void MultiLineTextPropertyView::focusOutEvent(QFocusEvent* event) {
     View::focusOutEvent(event);
-    if (const QWidget* popup = popupBorrowingFocus(*event); popup && isAncestorOf(popup->parentWidget()))
-        return;
+    edit_.focusOut(*event);
+}
+
+void MultiLineTextPropertyView::send() {
     const bool isTyped = std::exchange(isTyped_, false) && text_ == parameter_->stringValue();
     // The placeholder of a mixed selection is nobody's text.
     if (parameter_->hasMixedValue() && !isTyped)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Views/View.h"
+#include "PropertyViews/Text/TextEditSession.h"
 #include "PropertyViews/Text/TextViewModels.h"
 
 #include <QPlainTextEdit>
@@ -11,7 +12,8 @@ class ParameterUpdateController;
 class ParameterViewModel;
 
 /// An editor of fixed height for a text of several lines. Typing goes straight into the view model, and the host gets
-/// the text each time the focus leaves. It is shown whether or not the parameter is visible.
+/// the text each time the user leaves the editor, changed or not; a visit to another window, a menu or a popup is not
+/// leaving it. It is shown whether or not the parameter is visible.
 ///
 /// If `focusViewModel` asks for the focus when the editor is shown, the editor takes it and clears the request.
 class MultiLineTextPropertyView : public View<QPlainTextEdit> {
@@ -24,10 +26,14 @@ public:
 protected:
     void refresh() override;
     void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Hands the host what the editor holds.
+    void send();
+
     std::shared_ptr<ParameterViewModel> parameter_;
     std::shared_ptr<ParameterUpdateController> controller_;
     std::shared_ptr<FocusViewModel> focusViewModel_;
@@ -35,6 +41,7 @@ private:
     std::string text_;
     bool isTyped_ = false;
     bool isLoading_ = false;
+    TextEditSession edit_;
 };
 
 } // namespace zq

@@ -16,7 +16,7 @@ public:
     virtual ~TextPropertyKeyPressHandler() = default;
 
     /// `commit` sends `text` to the host if it differs from `parameterText`, unless the edit was cancelled with Escape
-    /// and nothing has been typed since.
+    /// and the text has not been changed since.
     virtual KeyPressResult handleKeyPress(const QKeyEvent& keyPress, const std::string& text,
                                           const std::string& parameterText, const std::function<void()>& commit) = 0;
 };

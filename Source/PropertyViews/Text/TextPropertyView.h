@@ -26,12 +26,13 @@ struct TextPropertyOptions {
     std::shared_ptr<TextPropertyViewModel> textViewModel;
     /// Outlines the field even while it is not being edited.
     bool hasBorder = false;
-    /// Only losing the focus to another control ends the edit: a click beside the field or an open menu does not.
+    /// Only losing the focus to another control ends the edit: a click beside the field does not.
     bool keepsEditingOnClicks = false;
 };
 
-/// The row of a one-line text. It edits a copy: Return and leaving the field commit it, leaving after Escape drops it,
-/// and a new text from the host replaces it.
+/// The row of a one-line text. It edits a copy: Return and leaving the field commit it, leaving after Escape drops it
+/// unless the text has been changed since, and a new text from the host replaces it. A visit to another window, a menu
+/// or a popup is not leaving the field.
 class TextPropertyView : public PropertyRow {
 public:
     TextPropertyView(const std::string& label, const std::shared_ptr<ParameterViewModel>& parameter,

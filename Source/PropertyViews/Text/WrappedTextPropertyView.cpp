@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -16,26 +17,6 @@ namespace {
 
 bool isReturn(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
-
-/// Held before a key rather than typed: Shift, Control, Alt, Meta and the locks, Super and Hyper, AltGr.
-bool isModifierAlone(const QKeyEvent& event) {
-    switch (event.key()) {
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_AltGr:
-    case Qt::Key_Mode_switch:
-        return true;
-    default:
-        return event.key() >= Qt::Key_Shift && event.key() <= Qt::Key_ScrollLock;
-    }
-}
-
-/// Tab and Shift+Tab, whatever else is held, only move on: they take nothing back from Escape.
-bool movesFocusOnly(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
 }
 
 } // namespace
@@ -56,7 +37,8 @@ WrappedTextPropertyView::WrappedTextPropertyView(const std::string& label,
     : parameter_(std::move(parameter)),
       controller_(std::move(controller)),
       options_(std::move(options)),
-      parameterText_(parameter_->stringValue()) {
+      parameterText_(parameter_->stringValue()),
+      edit_(*this, [this] { endEditing(); }) {
     if (!options_.keyPressHandler)
         options_.keyPressHandler = std::make_shared<DefaultTextPropertyKeyPressHandler>();
     setFrame(false);
@@ -68,6 +50,8 @@ WrappedTextPropertyView::WrappedTextPropertyView(const std::string& label,
 
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& text) { options_.textViewModel->text = text.toStdString(); });
+    // Only a key that changes the text takes Escape back: moving the caret, or a key that does nothing here, does not.
+    connect(this, &QLineEdit::textEdited, this, [this] { ignoreUpdate_ = false; });
     observe(*parameter_);
     observe(*options_.textViewModel);
     retain(options_.forceUpdatePublisher.subscribe([this] {
@@ -146,10 +130,13 @@ bool WrappedTextPropertyView::handleKey(const QKeyEvent& event) {
     if (isModifierAlone(event))
         return false;
     catchUpWithParameter();
-    if (!movesFocusOnly(event))
-        ignoreUpdate_ = event.key() == Qt::Key_Escape;
+    // Return commits what is shown, also after Escape.
+    if (event.key() == Qt::Key_Escape)
+        ignoreUpdate_ = true;
+    else if (isReturn(event))
+        ignoreUpdate_ = false;
 
-    // After Escape nothing is written until the user types again, also where a handler commits.
+    // After Escape nothing is written until the user changes the text, also where a handler commits.
     const QPointer self(this);
     const auto commit = [self] {
         if (self && !self->ignoreUpdate_)
@@ -207,17 +194,24 @@ bool WrappedTextPropertyView::eventFilter(QObject* watched, QEvent* event) {
         return false;
     ignoresClick_ = false;
     const QPoint position = mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-    if (rect().contains(position) || options_.keepsEditingOnClicks)
+    // The menu bar only lends the focus to its menus.
+    if (rect().contains(position) || options_.keepsEditingOnClicks || qobject_cast<const QMenuBar*>(target))
         return false;
     const QPointer survivor(watched);
-    clearFocus();
+    const QPointer self(this);
+    // While the window is inactive the field has no focus to lose, so the edit is ended here.
+    if (edit_.isLent())
+        edit_.end();
+    if (self)
+        clearFocus();
     return !survivor;
 }
 
 void WrappedTextPropertyView::focusInEvent(QFocusEvent* event) {
     View::focusInEvent(event);
-    if (std::exchange(isEditing_, true))
+    if (!edit_.focusIn())
         return;
+    isEditing_ = true;
     accessibleValueDidChange(*this);
     ignoreUpdate_ = false;
     ignoresClick_ = event->reason() == Qt::MouseFocusReason && (QApplication::mouseButtons() & Qt::LeftButton);
@@ -229,9 +223,11 @@ void WrappedTextPropertyView::focusInEvent(QFocusEvent* event) {
 
 void WrappedTextPropertyView::focusOutEvent(QFocusEvent* event) {
     View::focusOutEvent(event);
-    const QWidget* popup = popupBorrowingFocus(*event);
-    const bool isBehindMenu = popup && (popup->parentWidget() == this || options_.keepsEditingOnClicks);
-    if (isBehindMenu || !std::exchange(isEditing_, false))
+    edit_.focusOut(*event);
+}
+
+void WrappedTextPropertyView::endEditing() {
+    if (!std::exchange(isEditing_, false))
         return;
     qApp->removeEventFilter(this);
     ignoresClick_ = false;
@@ -246,6 +242,7 @@ void WrappedTextPropertyView::focusOutEvent(QFocusEvent* event) {
     if (!catchUpWithParameter())
         replaceText(parameterText_);
     accessibleValueDidChange(*this);
+    update();
 }
 
 std::string WrappedTextPropertyView::spokenValue() const {

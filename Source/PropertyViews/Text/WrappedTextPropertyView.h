@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PropertyViews/Text/SpokenTextField.h"
+#include "PropertyViews/Text/TextEditSession.h"
 #include "PropertyViews/Text/TextPropertyView.h"
 
 #include <QLineEdit>
@@ -39,6 +40,7 @@ private:
     void refreshText();
     bool catchUpWithParameter();
     void commitText();
+    void endEditing();
 
     std::shared_ptr<ParameterViewModel> parameter_;
     std::shared_ptr<ParameterUpdateController> controller_;
@@ -55,6 +57,7 @@ private:
     bool wantsFocus_ = false;
     /// The click that brought the focus must leave the whole text selected.
     bool ignoresClick_ = false;
+    TextEditSession edit_;
 };
 
 } // namespace zq

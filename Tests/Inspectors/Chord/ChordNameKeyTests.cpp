@@ -73,5 +73,28 @@ TEST_F(ChordNameKeys, TabAfterEscapeMovesOnWithoutTheTypedName) {
     EXPECT_EQ(moves->taken(), Log{"next"});
 }
 
+TEST_F(ChordNameKeys, OnlyAKeyThatChangesTheNameTakesEscapeBack) {
+    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Home,   Qt::Key_End, Qt::Key_Up,
+                            Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Insert, Qt::Key_F2};
+    for (const Qt::Key key : keys) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        field->selectAll();
+        type("G7");
+        press(Qt::Key_Escape);
+        press(key);
+        press(Qt::Key_Tab);
+        EXPECT_EQ(moves->taken(), (Log{"close", "next"}));
+        EXPECT_EQ(requests->taken(), Log{});
+    }
+
+    field->selectAll();
+    type("G7");
+    press(Qt::Key_Escape);
+    press(Qt::Key_End);
+    type("!");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(requests->taken(), Log{"text 1 G7! -1"});
+}
+
 } // namespace
 } // namespace zq::test

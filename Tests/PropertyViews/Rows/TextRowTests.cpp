@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -51,23 +52,76 @@ TEST_F(TextRow, TypingAfterEscapeArmsTheCommitAgain) {
     EXPECT_EQ(requests->taken(), Log{"text 1 X -1"});
 }
 
-TEST_F(TextRow, KeysThatOnlyMoveTheFocusLeaveEscapeInForce) {
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> moves[] = {
+TEST_F(TextRow, KeysThatLeaveTheTextAsItIsLeaveEscapeInForce) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_Tab, {}},
         {Qt::Key_Backtab, Qt::ShiftModifier},
         {Qt::Key_Backtab, Qt::ShiftModifier | Qt::ControlModifier},
-        {Qt::Key_Tab, Qt::ControlModifier}};
+        {Qt::Key_Tab, Qt::ControlModifier},
+        {Qt::Key_Left, {}},
+        {Qt::Key_Right, {}},
+        {Qt::Key_Home, {}},
+        {Qt::Key_End, {}},
+        {Qt::Key_Up, {}},
+        {Qt::Key_Down, {}},
+        {Qt::Key_PageUp, {}},
+        {Qt::Key_PageDown, {}},
+        {Qt::Key_Insert, {}},
+        {Qt::Key_F2, {}},
+        {Qt::Key_Home, Qt::ShiftModifier},
+        {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_A, Qt::ControlModifier},
+        {Qt::Key_C, Qt::ControlModifier},
+        // Nothing to take back where the caret stands.
+        {Qt::Key_Delete, {}},
+    };
     QLineEdit& field = showField();
-    for (const auto& [key, modifiers] : moves) {
+    for (const auto& [key, modifiers] : keys) {
         SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
         click(field);
         type("Oops");
         press(Qt::Key_Escape);
         press(key, modifiers);
         EXPECT_EQ(field.text(), field.hasFocus() ? "Oops" : "Bass") << "The typed text shows until the field is left";
-        click(*elsewhere);
+        if (field.hasFocus())
+            press(Qt::Key_Tab);
         EXPECT_EQ(field.text(), "Bass");
         EXPECT_EQ(requests->taken(), Log{});
+    }
+}
+
+TEST_F(TextRow, KeysThatChangeTheTextAndReturnTakeEscapeBack) {
+    struct Case {
+        const char* name;
+        std::function<void()> keys;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"typing at the end", [] { press(Qt::Key_End), type("!"); }, "Oops!"},
+        {"Backspace", [] { press(Qt::Key_Backspace); }, "Oop"},
+        {"Delete", [] { press(Qt::Key_Home), press(Qt::Key_Delete); }, "ops"},
+        {"cut", [] { press(Qt::Key_Left, Qt::ShiftModifier), press(Qt::Key_X, Qt::ControlModifier); }, "Oop"},
+        {"paste",
+         [] {
+             press(Qt::Key_A, Qt::ControlModifier), press(Qt::Key_C, Qt::ControlModifier), press(Qt::Key_End),
+                 press(Qt::Key_V, Qt::ControlModifier);
+         },
+         "OopsOops"},
+        {"Return, with what is shown", [] { press(Qt::Key_Return); }, "Oops"},
+    };
+    QLineEdit& field = showField();
+    requests->onRequest = [&] { parameter->setStringValue(field.text().toStdString()); };
+    for (const auto& [name, keys, written] : cases) {
+        SCOPED_TRACE(name);
+        click(field);
+        type("Oops");
+        press(Qt::Key_Escape);
+        keys();
+        if (field.hasFocus())
+            press(Qt::Key_Tab);
+        EXPECT_EQ(requests->taken(), Log{std::string("text 1 ") + written + " -1"});
+        parameter->setStringValue("Bass");
+        settle();
     }
 }
 
@@ -135,6 +189,20 @@ TEST_F(TextRow, ItsMenuKeepsTheEditGoingUnlessTheFocusMovesOnBehindIt) {
     elsewhere->setFocus();
     openPopup().close();
     EXPECT_EQ(requests->taken(), Log{"text 1 X -1"});
+
+    // A popover that takes the focus, and hands it on to another control as it closes.
+    click(field);
+    type("Y");
+    QWidget popover(window.get(), Qt::Popup);
+    auto* inside = new QLineEdit(&popover);
+    popover.show();
+    inside->setFocus(Qt::PopupFocusReason);
+    settle();
+    EXPECT_EQ(requests->taken(), Log{});
+    elsewhere->setFocus(Qt::PopupFocusReason);
+    popover.hide();
+    settle();
+    EXPECT_EQ(requests->taken(), Log{"text 1 Y -1"});
 }
 
 TEST_F(TextRow, TypingNeverReachesTheNextSelection) {
@@ -222,6 +290,115 @@ TEST_F(TextRow, TheEditorSendsOnLeavingUnlessItIsMixedAndUntouched) {
     EXPECT_EQ(parameter->stringValue(), "*a");
     click(*elsewhere);
     EXPECT_EQ(requests->taken(), Log{"text 1 *a -1"});
+}
+
+// Another window, a menu or a popup only borrows the focus.
+class TextRowBesideAnotherWindow : public TextRow {
+protected:
+    void SetUp() override {
+        other = shown(new QPushButton("Other"), {100, 40});
+        QObject::connect(other.get(), &QPushButton::pressed, [this] { sentBeforeTheClick = requests->taken(); });
+    }
+
+    void visitTheOtherWindow() {
+        other->activateWindow();
+        settle();
+    }
+
+    void comeBack() {
+        window->activateWindow();
+        settle();
+    }
+
+    std::unique_ptr<QPushButton> other;
+    Log sentBeforeTheClick;
+};
+
+TEST_F(TextRowBesideAnotherWindow, TheFieldGoesOnEditingAcrossAVisit) {
+    QLineEdit& field = showField();
+    click(field);
+    type("Oo");
+    for (int visit = 0; visit < 3; ++visit) {
+        visitTheOtherWindow();
+        EXPECT_FALSE(field.hasFocus());
+        EXPECT_EQ(field.text(), "Oo");
+        comeBack();
+    }
+    EXPECT_TRUE(field.hasFocus());
+    type("ps");
+    EXPECT_EQ(requests->taken(), Log{});
+    press(Qt::Key_Tab);
+    EXPECT_EQ(requests->taken(), Log{"text 1 Oops -1"});
+
+    // Escape also holds across a visit.
+    click(field);
+    type("X");
+    press(Qt::Key_Escape);
+    visitTheOtherWindow();
+    comeBack();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(requests->taken(), Log{});
+}
+
+TEST_F(TextRowBesideAnotherWindow, TheEditEndsBeforeAClickOrAKeyElsewhereCanChangeTheSelection) {
+    QLineEdit& field = showField();
+    click(field);
+    type("X");
+    visitTheOtherWindow();
+    click(*other);
+    EXPECT_EQ(sentBeforeTheClick, Log{"text 1 X -1"});
+    EXPECT_EQ(field.text(), "Bass");
+
+    // Back in the field, a new edit begins; coming back with the focus on another field leaves it.
+    comeBack();
+    EXPECT_EQ(field.selectedText(), "Bass");
+    type("Y");
+    visitTheOtherWindow();
+    elsewhere->setFocus();
+    comeBack();
+    EXPECT_EQ(requests->taken(), Log{"text 1 Y -1"});
+
+    // A key there ends it too, but not a modifier on its way to a shortcut.
+    click(field);
+    type("Z");
+    visitTheOtherWindow();
+    QTest::keyPress(other->windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyRelease(other->windowHandle(), Qt::Key_Shift);
+    EXPECT_EQ(requests->taken(), Log{});
+    press(Qt::Key_Space);
+    EXPECT_EQ(sentBeforeTheClick, Log{"text 1 Z -1"});
+}
+
+TEST_F(TextRowBesideAnotherWindow, AFieldWhoseWindowClosesIsLeft) {
+    QLineEdit& field = showField();
+    click(field);
+    type("X");
+    window->hide();
+    settle();
+    EXPECT_EQ(requests->taken(), Log{"text 1 X -1"});
+    EXPECT_EQ(field.text(), "Bass");
+}
+
+TEST_F(TextRowBesideAnotherWindow, TheEditorSendsNothingForAVisitAndTheEditGoesOn) {
+    QWidget& editor = show(new MultiLineTextPropertyView(parameter, requests, "notes", "Notes", nullptr));
+    click(editor);
+    for (int visit = 0; visit < 10; ++visit) {
+        visitTheOtherWindow();
+        comeBack();
+    }
+    EXPECT_TRUE(editor.hasFocus());
+    EXPECT_EQ(requests->taken(), Log{});
+    type("a");
+    visitTheOtherWindow();
+    comeBack();
+    EXPECT_EQ(requests->taken(), Log{});
+    press(Qt::Key_Tab);
+    EXPECT_EQ(requests->taken(), Log{"text 1 0a -1"});
+
+    click(editor);
+    visitTheOtherWindow();
+    click(*other);
+    EXPECT_EQ(sentBeforeTheClick, Log{"text 1 0a -1"}) << "Leaving it sends, changed or not";
 }
 
 } // namespace
