@@ -7,7 +7,11 @@ include(GNUInstallDirs)
 set(headers_destination ${CMAKE_INSTALL_INCLUDEDIR}/ZQApplication)
 set(package_destination ${CMAKE_INSTALL_LIBDIR}/cmake/ZQApplication)
 
-install(TARGETS ZQApplication EXPORT ZQApplicationTargets INCLUDES DESTINATION ${headers_destination})
+# A host reaches a header under the library's name, as <ZQApplication/Host/UndoTransaction.h>, so that it cannot be
+# taken for one of the host's own. The headers include each other without that name, as "Platform/Signal.h", so their
+# own folder is on the path too, and the short form keeps working for hosts that use it.
+install(TARGETS ZQApplication EXPORT ZQApplicationTargets
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} ${headers_destination})
 install(DIRECTORY Source/ DESTINATION ${headers_destination} FILES_MATCHING PATTERN "*.h")
 # The string table to translate, and the colour table whose form a host's own colours take.
 install(FILES Resources/ZQApplication_en.ts Resources/Colors.json DESTINATION ${CMAKE_INSTALL_DATADIR}/ZQApplication)

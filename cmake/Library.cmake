@@ -11,7 +11,11 @@ target_link_libraries(zq_views PRIVATE Qt6::Widgets Qt6::Svg)
 target_precompile_headers(zq_views PRIVATE ${ZQ_STANDARD_HEADERS} ${ZQ_QT_HEADERS})
 
 add_library(ZQApplication SHARED $<TARGET_OBJECTS:zq_model> $<TARGET_OBJECTS:zq_views>)
-target_include_directories(ZQApplication PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/Source>)
+# In the build tree, too, the headers can be reached under the library's name, as a host reaches them once installed.
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/include)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/Source ${PROJECT_BINARY_DIR}/include/ZQApplication SYMBOLIC)
+target_include_directories(ZQApplication PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/Source>
+    $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>)
 target_compile_features(ZQApplication PUBLIC cxx_std_20)
 target_link_libraries(ZQApplication PUBLIC Qt6::Widgets PRIVATE Qt6::Svg)
 target_link_options(ZQApplication PRIVATE LINKER:--no-undefined)

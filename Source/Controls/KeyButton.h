@@ -11,7 +11,7 @@ namespace zq {
 
 struct KeyButtonOptions {
     /// Drawn in place of the label, which is then only spoken.
-    std::string glyph;
+    std::string glyph{};
     Font font = Font::title3();
     Color color = Color::hostNamed("NumPadPlatter");
     Color textColor = Color::primary();

@@ -9,7 +9,7 @@ namespace zq {
 
 /// The host's manual.
 struct HelpBook {
-    std::string id;
+    std::string id{};
     std::function<void(const std::string& anchor)> openAnchor;
 };
 

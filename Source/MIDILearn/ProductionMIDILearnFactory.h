@@ -14,22 +14,22 @@ public:
     struct Context {
         std::shared_ptr<CSControlSurfaceFactory> controlSurfaceFactory;
 
-        std::function<void(const TouchedParamID&)> didSelectRecentListItem;
-        std::function<void(bool isLearning)> isLearningDidChange;
-        std::function<void(const std::vector<TouchedParamID>&)> assignmentListDidChange;
+        std::function<void(const TouchedParamID&)> didSelectRecentListItem{};
+        std::function<void(bool isLearning)> isLearningDidChange{};
+        std::function<void(const std::vector<TouchedParamID>&)> assignmentListDidChange{};
         /// Told of each Edit Assignment page that opens.
         std::function<void(std::weak_ptr<MIDILearnAssignmentInteractorMessageCollectorDelegate>)>
-            setMIDILearnAssignmentInteractorMessageCollectorDelegate;
+            setMIDILearnAssignmentInteractorMessageCollectorDelegate{};
         /// Told of each new panel's controller.
-        std::function<void(std::weak_ptr<MIDILearnController>)> setMIDILearnRecentItemListUpdaterDelegate;
+        std::function<void(std::weak_ptr<MIDILearnController>)> setMIDILearnRecentItemListUpdaterDelegate{};
 
         /// Its values are not read.
-        Publisher<std::int32_t> trackDidChangePublisher;
+        Publisher<std::int32_t> trackDidChangePublisher{};
         /// Has the panel post `midiLearnAssignmentDidUpdateNotification`.
         bool sendDebugInfo = false;
         /// How high the panel may grow, at first and later on.
         double initialAvailableHeight = 1000;
-        Publisher<double> availableHeightPublisher;
+        Publisher<double> availableHeightPublisher{};
         /// The list is refreshed no more often than this.
         Duration panelUpdateDebounceTime{50};
     };

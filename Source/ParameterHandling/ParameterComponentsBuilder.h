@@ -22,10 +22,10 @@ struct ParameterComponentsOptions {
         std::make_shared<ParameterUpdatePublisherNullObject>();
     std::shared_ptr<const SegmentedValueDifferenceCalculator> segmentedValueDiffer =
         std::make_shared<SegmentedValueDifferNullObject>();
-    std::weak_ptr<ParameterViewModelUpdateDelegate> parameterViewModelUpdateDelegate;
+    std::weak_ptr<ParameterViewModelUpdateDelegate> parameterViewModelUpdateDelegate{};
     std::shared_ptr<UndoTransaction> undoTransaction = std::make_shared<UndoTransactionNullObject>();
     /// May be null.
-    std::shared_ptr<AccessibilityAnnouncementService> axAnnouncementService;
+    std::shared_ptr<AccessibilityAnnouncementService> axAnnouncementService{};
     std::shared_ptr<InspectorClipboard> clipboard = InspectorClipboard::shared();
     std::shared_ptr<MessageCollector> messageCollector = std::make_shared<NullMessageCollector>();
 };

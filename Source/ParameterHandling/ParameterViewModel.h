@@ -21,10 +21,10 @@ struct ParameterValueType : std::variant<std::string, bool, Int, SegmentedValue,
 inline constexpr const char* multipleValuesKey = "multipleValues";
 
 struct MenuItemLabels {
-    std::string label;
-    std::string labelWhenSelected;
-    std::string accessibilityValue;
-    std::string accessibilityIdentifier;
+    std::string label{};
+    std::string labelWhenSelected{};
+    std::string accessibilityValue{};
+    std::string accessibilityIdentifier{};
 
     bool operator==(const MenuItemLabels&) const = default;
 };

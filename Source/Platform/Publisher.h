@@ -80,9 +80,9 @@ public:
         return Publisher([source = *this, interval](Receiver receiver) {
             const auto state = std::make_shared<State>();
             const auto deliver = [weakState = std::weak_ptr(state), receiver] {
-                if (const auto state = weakState.lock()) {
-                    state->lastDelivery = mainQueue().now();
-                    std::apply(receiver, *std::exchange(state->latest, std::nullopt));
+                if (const auto live = weakState.lock()) {
+                    live->lastDelivery = mainQueue().now();
+                    std::apply(receiver, *std::exchange(live->latest, std::nullopt));
                 }
             };
             auto upstream = source.subscribe([state, deliver, interval](const Args&... args) {

@@ -1,15 +1,15 @@
 // An inspector over a model of the host's own, with the host's undo history and change messages. With --check it works
 // the inspector once and exits.
 
-#include "Host/MessageCollector.h"
-#include "Host/UndoTransaction.h"
-#include "Inspectors/Framework/InspectorInteractor.h"
-#include "Inspectors/Framework/Views/CollapsibleSection.h"
-#include "Inspectors/Framework/Views/CollapsibleSectionsList.h"
-#include "ParameterHandling/ParameterComponentsBuilder.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
-#include "Platform/Bundle.h"
-#include "PropertyViews/Builder/ParameterRows.h"
+#include <ZQApplication/Host/MessageCollector.h>
+#include <ZQApplication/Host/UndoTransaction.h>
+#include <ZQApplication/Inspectors/Framework/InspectorInteractor.h>
+#include <ZQApplication/Inspectors/Framework/Views/CollapsibleSection.h>
+#include <ZQApplication/Inspectors/Framework/Views/CollapsibleSectionsList.h>
+#include <ZQApplication/ParameterHandling/ParameterComponentsBuilder.h>
+#include <ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h>
+#include <ZQApplication/Platform/Bundle.h>
+#include <ZQApplication/PropertyViews/Builder/ParameterRows.h>
 
 #include <QAction>
 #include <QApplication>

@@ -11,18 +11,18 @@ namespace zq {
 
 struct DragAndTapOptions {
     /// Gets each signed, non-zero step count. Without it the widget can only be tapped.
-    std::function<void(Int)> dragUpdateAction;
+    std::function<void(Int)> dragUpdateAction{};
     /// Gets the steps of assistive technology; `dragUpdateAction` does when this is absent.
-    std::function<void(Int)> accessibilityDragUpdateAction;
+    std::function<void(Int)> accessibilityDragUpdateAction{};
     /// Called once after each drag or run of steps, however it ends (see `EditGuard`). It may run while the widget
     /// is being destroyed, so it should hold what it needs by value.
-    std::function<void()> dragEndAction;
-    std::function<void()> tapAction;
+    std::function<void()> dragEndAction{};
+    std::function<void()> tapAction{};
     Int accessibilityIncrement = 1;
     /// Absent means `velocityDrag()`.
-    std::shared_ptr<DragGestureUpdateStrategy> dragGestureUpdateStrategy;
+    std::shared_ptr<DragGestureUpdateStrategy> dragGestureUpdateStrategy{};
     /// Where a press counts; absent means anywhere in the widget.
-    std::function<QRect()> area;
+    std::function<QRect()> area{};
     /// Off where a container serves the arrow keys.
     bool stepsWithKeys = true;
 };

@@ -9,10 +9,10 @@ namespace zq {
 
 struct VelocityBasedScrubbingConfig {
     /// How far a fast drag travels to cross the whole range.
-    std::int32_t pointsForWholeRange;
+    std::int32_t pointsForWholeRange{};
     /// Up to this many points per second a drag moves by single steps.
-    double slowVelocity;
-    double fastVelocity;
+    double slowVelocity{};
+    double fastVelocity{};
 };
 
 /// Fills in the defaults.

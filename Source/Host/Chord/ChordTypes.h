@@ -21,7 +21,7 @@ struct KeyEnhValue {
 inline constexpr KeyEnhValue KeyEnhValue::noChordForce{15, TEnh::natural};
 
 struct ScaleValue {
-    KeyEnhValue root;
+    KeyEnhValue root{};
     /// One bit for each semitone above the root.
     std::uint32_t semitones = 0;
     bool isAutomatic = false;

@@ -11,16 +11,16 @@ enum class LearningInput : Int { orvidControl, deviceControl };
 
 /// Describes the parameter of a recent item.
 struct CSLearnOrvidControlLabel {
-    std::string header;
-    std::string headerSuffix;
+    std::string header{};
+    std::string headerSuffix{};
     /// Empty until a parameter has been touched.
-    std::string mainLabel;
+    std::string mainLabel{};
 };
 
 /// Describes the control of a recent item.
 struct CSLearnDeviceControl {
     /// As in "Channel 1, CC 74"; empty until a control has been moved.
-    std::string label;
+    std::string label{};
 };
 
 /// One entry of the host's list of recently learned assignments.

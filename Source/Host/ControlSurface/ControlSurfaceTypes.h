@@ -32,7 +32,7 @@ struct MIDIPortInfo {
     std::int64_t index = 0;
     /// False while the device is unplugged.
     bool isActive = false;
-    std::string fullName;
+    std::string fullName{};
 };
 
 } // namespace zq

@@ -38,11 +38,11 @@ using SourceSeparationStemsBridge = std::vector<SourceSeparationStem>;
 
 /// One track that a separation makes.
 struct SourceSeparationStemTrackBridge {
-    std::string name;
+    std::string name{};
     /// An index into the host's palette.
     std::int32_t color = 0;
     std::int32_t icon = 0;
-    SourceSeparationStemsBridge stems;
+    SourceSeparationStemsBridge stems{};
 
     bool operator==(const SourceSeparationStemTrackBridge&) const = default;
 };

@@ -26,7 +26,7 @@ enum class ZQStepSequencerRandomizationAction { all, notes, automation, row };
 using JXKEYSCALE = std::int32_t;
 
 struct ZQStepSequencerScale {
-    std::string name;
+    std::string name{};
     /// Scales of type 3 head the menu, whatever their mode.
     std::int64_t scaleType = 0;
     /// 1 is major, 2 is minor, 0 and 3 are neither.

@@ -10,14 +10,14 @@ namespace zq {
 
 /// One choice in the menu of a port or a channel.
 struct ZQParameterMenuEntry {
-    std::string title;
-    Number value;
+    std::string title{};
+    Number value{};
     std::string accessibilityIdentifier = title;
 };
 
 /// The steps of a stretch setting as texts: numbers without a unit, "inf", or words.
 struct TrackParameterInfo {
-    std::vector<std::string> values;
+    std::vector<std::string> values{};
 };
 
 /// The selected tracks, as the host presents them to the track inspector.

@@ -10,8 +10,8 @@ using CellParameterSet = ParameterSet<CellParameterID>;
 
 /// What one kind of cell offers.
 struct CellParameters {
-    JxCellType cellType;
-    CellParameterSet parameters;
+    JxCellType cellType{};
+    CellParameterSet parameters{};
 };
 
 extern const CellParameters AudioCellParameters;

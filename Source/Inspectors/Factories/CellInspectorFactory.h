@@ -9,13 +9,13 @@ namespace zq {
 
 /// The cell builders' share of `InternalInspectorFactoryContext`, with the factory's sections.
 struct CellInspectorFactoryContext {
-    std::shared_ptr<InspectorSectionRepository> sectionsRepository;
-    std::shared_ptr<ParameterUpdatePublisher> parameterUpdatePublisher;
-    std::shared_ptr<UndoTransaction> undoTransaction;
-    std::shared_ptr<const ZQMidiEventFormatter> midiEventFormatter;
-    std::shared_ptr<InspectorHierarchyViewModel> inspectorHierarchyViewModel;
-    CellInspectorMenuEnumerators cellInspectorMenuEnumerators;
-    std::function<bool()> useIndividualRegionColors;
+    std::shared_ptr<InspectorSectionRepository> sectionsRepository{};
+    std::shared_ptr<ParameterUpdatePublisher> parameterUpdatePublisher{};
+    std::shared_ptr<UndoTransaction> undoTransaction{};
+    std::shared_ptr<const ZQMidiEventFormatter> midiEventFormatter{};
+    std::shared_ptr<InspectorHierarchyViewModel> inspectorHierarchyViewModel{};
+    CellInspectorMenuEnumerators cellInspectorMenuEnumerators{};
+    std::function<bool()> useIndividualRegionColors{};
 };
 
 /// Builds the two kinds of cell inspector for `InternalInspectorFactory`.

@@ -12,22 +12,22 @@ namespace zq {
 
 /// An inspector that gives way to its defaults while nothing of its kind is selected.
 struct ReplaceableInspector {
-    Inspector inspector;
+    Inspector inspector{};
     /// Its interactor. The host hands it to the replacement filter for this kind.
-    std::shared_ptr<InspectorReplacementStateProvider> replacementStateProvider;
+    std::shared_ptr<InspectorReplacementStateProvider> replacementStateProvider{};
 };
 
 /// What sets one kind of inspector apart.
 struct InspectorRecipe {
-    InspectorIdentifier identifier;
-    InspectorSections sections;
+    InspectorIdentifier identifier{};
+    InspectorSections sections{};
     /// Null for an inspector without sections.
-    std::shared_ptr<InspectorSectionVisibilityStrategy> sectionVisibility;
+    std::shared_ptr<InspectorSectionVisibilityStrategy> sectionVisibility{};
 
     /// The bar whose label shows the text of the parameter `labelParameterID`, then `labelSuffix`.
-    std::shared_ptr<InspectorHierarchyViewModel> hierarchyViewModel;
+    std::shared_ptr<InspectorHierarchyViewModel> hierarchyViewModel{};
     Int labelParameterID = 0;
-    std::string labelSuffix;
+    std::string labelSuffix{};
 };
 
 /// Puts the view model, the section selector and the label updater around parameter components that are built.

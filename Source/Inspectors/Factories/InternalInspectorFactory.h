@@ -18,8 +18,8 @@ struct InternalInspectorFactoryContext {
     /// Gets the label of the region and cell inspectors; usually the container's.
     std::shared_ptr<InspectorHierarchyViewModel> inspectorHierarchyViewModel =
         std::make_shared<InspectorHierarchyViewModel>();
-    TrackInspectorMenuEnumerators trackInspectorMenuEnumerators;
-    RegionInspectorMenuEnumerators regionInspectorMenuEnumerators;
+    TrackInspectorMenuEnumerators trackInspectorMenuEnumerators{};
+    RegionInspectorMenuEnumerators regionInspectorMenuEnumerators{};
     /// Told each quantization that the user picks for a region.
     std::function<void(TGrooveID)> setRegionQuantizationValue = [](TGrooveID) {};
     /// The text for a selection of that many regions whose names differ.
@@ -28,7 +28,7 @@ struct InternalInspectorFactoryContext {
     };
     /// Whether regions and cells have colours of their own.
     std::function<bool()> useIndividualRegionColors = [] { return false; };
-    CellInspectorMenuEnumerators cellInspectorMenuEnumerators;
+    CellInspectorMenuEnumerators cellInspectorMenuEnumerators{};
 };
 
 /// Builds the track, region and cell inspectors with which the host answers its `InspectorProvider` operations.

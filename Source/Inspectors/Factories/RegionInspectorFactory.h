@@ -9,15 +9,15 @@ namespace zq {
 
 /// The region builders' share of `InternalInspectorFactoryContext`, with the factory's sections.
 struct RegionInspectorFactoryContext {
-    std::shared_ptr<InspectorSectionRepository> sectionsRepository;
-    std::shared_ptr<ParameterUpdatePublisher> parameterUpdatePublisher;
-    std::shared_ptr<UndoTransaction> undoTransaction;
-    std::shared_ptr<const ZQMidiEventFormatter> midiEventFormatter;
-    std::shared_ptr<InspectorHierarchyViewModel> inspectorHierarchyViewModel;
-    RegionInspectorMenuEnumerators regionInspectorMenuEnumerators;
-    std::function<void(TGrooveID)> setRegionQuantizationValue;
-    std::function<std::string(std::int32_t)> getRegionNameForMultipleRegions;
-    std::function<bool()> useIndividualRegionColors;
+    std::shared_ptr<InspectorSectionRepository> sectionsRepository{};
+    std::shared_ptr<ParameterUpdatePublisher> parameterUpdatePublisher{};
+    std::shared_ptr<UndoTransaction> undoTransaction{};
+    std::shared_ptr<const ZQMidiEventFormatter> midiEventFormatter{};
+    std::shared_ptr<InspectorHierarchyViewModel> inspectorHierarchyViewModel{};
+    RegionInspectorMenuEnumerators regionInspectorMenuEnumerators{};
+    std::function<void(TGrooveID)> setRegionQuantizationValue{};
+    std::function<std::string(std::int32_t)> getRegionNameForMultipleRegions{};
+    std::function<bool()> useIndividualRegionColors{};
 };
 
 /// Builds the five kinds of region inspector for `InternalInspectorFactory`. All but the defaults show the region

@@ -17,7 +17,7 @@ struct ZQApplicationInspectorFactoryContext {
     std::shared_ptr<UndoTransaction> undoTransaction = std::make_shared<UndoTransactionNullObject>();
     std::shared_ptr<const ZQMidiEventFormatter> midiEventFormatter = std::make_shared<NullObjectMidiEventFormatter>();
     /// May be null. Every build takes it over, a popover's too: give popovers a factory without one.
-    std::shared_ptr<InspectorRemovalFilter> inspectorRemovalFilter;
+    std::shared_ptr<InspectorRemovalFilter> inspectorRemovalFilter{};
     std::function<std::shared_ptr<ColorPickerPopover>()> createColorPickerPopover = [] {
         return std::make_shared<ColorPickerPopoverDummy>();
     };

@@ -10,8 +10,8 @@ namespace zq {
 /// The static identifiers look their name up anew each time.
 struct InspectorIdentifier {
     InspectorTag tag = InspectorTag::unknown;
-    std::string name;
-    std::string nonlocalizedName;
+    std::string name{};
+    std::string nonlocalizedName{};
 
     static InspectorIdentifier track();
     static InspectorIdentifier region();

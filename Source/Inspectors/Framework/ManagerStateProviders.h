@@ -11,7 +11,7 @@ template <class Manager, class StateID>
 struct ManagerStateProvider {
     using ParameterID = StateID;
 
-    std::shared_ptr<const Manager> instance;
+    std::shared_ptr<const Manager> instance{};
 
     bool mixedState(StateID id) const { return instance->mixedStateForParamID(id); }
     bool enabledState(StateID id) const { return !instance->disabledStateForParamID(id); }
@@ -22,7 +22,7 @@ template <class Manager, class StateID>
 struct MixedOnlyStateProvider {
     using ParameterID = StateID;
 
-    std::shared_ptr<const Manager> instance;
+    std::shared_ptr<const Manager> instance{};
 
     bool mixedState(StateID id) const { return instance->mixedStateForParamID(id); }
     bool enabledState(StateID) const { return true; }

@@ -13,7 +13,7 @@ struct ChordPopoverDelegate {
     /// `eventLocation` is in screen coordinates. A click on the visible part of the anchor keeps the popover open.
     bool popoverShouldClose(QPoint eventLocation) const;
 
-    QPointer<QWidget> positioningView;
+    QPointer<QWidget> positioningView{};
 };
 
 /// The window of the chord popover, which is tall while a parameter is visible and short otherwise.

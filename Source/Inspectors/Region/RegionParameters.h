@@ -10,8 +10,8 @@ using RegionParameterSet = ParameterSet<RegionParameterID>;
 
 /// What one kind of region offers. Pitch source and the spatial settings are in no set: the host decides on those.
 struct RegionParameters {
-    MultiRegionManagerRegionType regionType;
-    RegionParameterSet parameters;
+    MultiRegionManagerRegionType regionType{};
+    RegionParameterSet parameters{};
 };
 
 extern const RegionParameters AudioRegionParameters;

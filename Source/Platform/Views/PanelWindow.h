@@ -6,7 +6,7 @@ namespace zq {
 
 struct PanelWindowOptions {
     /// Its accessible name, and its title unless that is hidden.
-    std::string title;
+    std::string title{};
     bool showsTitle = true;
     bool isMovableByBackground = false;
 };

@@ -15,13 +15,13 @@ inline constexpr PopoverBackgroundKey popoverBackground;
 
 struct PopoverOptions {
     /// Its accessible name.
-    std::string title;
+    std::string title{};
     /// The side of the anchor it opens on, when there is room.
     Qt::Edge preferredEdge = Qt::BottomEdge;
     /// Called once each time it closes, however that happens, but not when it is destroyed with its anchor.
-    std::function<void()> onClose;
+    std::function<void()> onClose{};
     /// The part of the anchor that it opens beside; a null rectangle is the whole.
-    QRect anchorRect;
+    QRect anchorRect{};
 };
 
 /// A small window beside a control. It is as large as its content wants to be and stays on screen. Escape or a click

@@ -38,7 +38,7 @@ struct Padding : QMargins {
 
 struct StackOptions {
     int spacing = 8;
-    Padding padding;
+    Padding padding{};
 };
 
 QBoxLayout* hStackLayout(const std::vector<StackItem>& items, const StackOptions& options = {});

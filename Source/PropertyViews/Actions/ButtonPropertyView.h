@@ -13,10 +13,10 @@ struct ButtonPropertyOptions {
     /// Of the label, or of the button's text where there is no label.
     Qt::Alignment alignment = Qt::AlignLeft;
     /// Shown only without a label. The host's image wins over the library's.
-    std::optional<std::string> imageName;
-    std::optional<std::string> systemImageName;
-    std::function<void()> preAction;
-    std::function<void()> postAction;
+    std::optional<std::string> imageName{};
+    std::optional<std::string> systemImageName{};
+    std::function<void()> preAction{};
+    std::function<void()> postAction{};
 };
 
 /// The row of an action parameter: a borderless button titled with the parameter's text, beside a label or else

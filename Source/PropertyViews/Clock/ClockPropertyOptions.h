@@ -10,17 +10,17 @@ class ParameterViewModel;
 
 struct ClockPropertyOptions {
     /// While it is on, "Project Start" takes the place of the fields.
-    std::shared_ptr<ParameterViewModel> boolParameterToDisplayProjectStart;
+    std::shared_ptr<ParameterViewModel> boolParameterToDisplayProjectStart{};
     /// How many of bars, beats, divisions and ticks are shown; kept between 0 and 4.
     Int numClockFields = 4;
     bool singleLineLayout = false;
     /// The value that is shown as "∞".
-    std::optional<SegmentedValue> infinityClockValue;
+    std::optional<SegmentedValue> infinityClockValue{};
     /// Tells assistive technology why the parameter is disabled, while it is.
-    std::optional<std::string> accessibilityDisabledHint;
+    std::optional<std::string> accessibilityDisabledHint{};
     bool isLength = false;
     /// The least that a drag may reach.
-    std::optional<SegmentedValue> lowerBound;
+    std::optional<SegmentedValue> lowerBound{};
 };
 
 } // namespace zq

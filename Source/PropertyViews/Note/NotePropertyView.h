@@ -11,8 +11,8 @@ struct NoteOptions {
     BoxSize boxWidth = BoxSize::regular;
 
     // Notes are picked, not typed, so the row has no use for these two.
-    UpdateFromString updateAction;
-    std::function<QWidget*()> topLeftButton;
+    UpdateFromString updateAction{};
+    std::function<QWidget*()> topLeftButton{};
 };
 
 /// A note in a value box: dragging steps it, and a click opens a chooser whose picks set its MIDI number.

@@ -18,7 +18,7 @@ struct ColorPropertyViewModel {
 };
 
 struct ColorPropertyOptions {
-    std::shared_ptr<PopoverPresentationViewModel> popoverPresentationViewModel;
+    std::shared_ptr<PopoverPresentationViewModel> popoverPresentationViewModel{};
     bool canResetColor = false;
 };
 

@@ -11,19 +11,19 @@ class LowHighNoteModel;
 
 struct LowHighOptions {
     /// They take what is typed into a field, in place of its text request.
-    UpdateFromString updateLowValueFromString;
-    UpdateFromString updateHighValueFromString;
+    UpdateFromString updateLowValueFromString{};
+    UpdateFromString updateHighValueFromString{};
     /// Absent means "Lower" or "Upper" before the label.
-    std::optional<std::string> leftAccessibilityLabel;
-    std::optional<std::string> rightAccessibilityLabel;
+    std::optional<std::string> leftAccessibilityLabel{};
+    std::optional<std::string> rightAccessibilityLabel{};
 
     // The rest describes the range; the scrubbers look and behave the same whatever it says.
     std::optional<NumericEditType> editType = NumericEditType::decimal;
     BoxSize boxWidth = BoxSize::regularWithoutUnit;
     /// Used only where the bound itself has no unit text.
-    std::string lowUnit;
-    std::string highUnit;
-    std::shared_ptr<DragGestureUpdateStrategy> dragStrategy;
+    std::string lowUnit{};
+    std::string highUnit{};
+    std::shared_ptr<DragGestureUpdateStrategy> dragStrategy{};
     EditConfig editConfig{.boundsType = NumericEditBounds::range};
 };
 

@@ -12,18 +12,18 @@ class ParameterUpdateController;
 
 struct TextPropertyOptions {
     /// Shown while the field is empty; the label if absent.
-    std::optional<std::string> placeholder;
+    std::optional<std::string> placeholder{};
     /// Its text takes the place of the parameter's while the field has the focus.
-    std::shared_ptr<ParameterViewModel> parameterWithTextForEditing;
-    std::shared_ptr<FocusViewModel> focusViewModel;
+    std::shared_ptr<ParameterViewModel> parameterWithTextForEditing{};
+    std::shared_ptr<FocusViewModel> focusViewModel{};
     /// Without one, Return commits.
-    std::shared_ptr<TextPropertyKeyPressHandler> keyPressHandler;
+    std::shared_ptr<TextPropertyKeyPressHandler> keyPressHandler{};
     /// Each event puts the parameter's text back into the field.
-    Publisher<> forceUpdatePublisher;
+    Publisher<> forceUpdatePublisher{};
     /// Whether the field also takes the focus whenever its text is put back.
     bool focusOnUpdate = false;
     /// For a caller that wants to see the text before it is committed.
-    std::shared_ptr<TextPropertyViewModel> textViewModel;
+    std::shared_ptr<TextPropertyViewModel> textViewModel{};
     /// Outlines the field even while it is not being edited.
     bool hasBorder = false;
     /// Only losing the focus to another control ends the edit: a click beside the field does not.

@@ -11,7 +11,7 @@ class ParameterUpdateController;
 enum class PropertyToggleStyle { regular, checklist };
 
 struct TogglePropertyOptions {
-    std::optional<std::string> subLabel;
+    std::optional<std::string> subLabel{};
     PropertyToggleStyle propertyToggleStyle = PropertyToggleStyle::regular;
 };
 

@@ -9,7 +9,7 @@ namespace zq {
 struct BoxedTextViewOptions {
     Qt::Alignment alignment = Qt::AlignRight;
     std::vector<RoundedCorner> corners = RoundedCorner::all();
-    std::string accessibilityLabel;
+    std::string accessibilityLabel{};
 };
 
 /// A value box as a widget of its own. It is passive: it shows the texts it is given. While it shows the mixed mark,

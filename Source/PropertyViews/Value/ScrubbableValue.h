@@ -7,16 +7,16 @@ namespace zq {
 
 struct ValueOptions {
     /// Spoken in place of the label.
-    std::optional<std::string> accessibilityLabel;
+    std::optional<std::string> accessibilityLabel{};
     Qt::Alignment valueAlignment = Qt::AlignRight;
     BoxSize boxWidth = BoxSize::regular;
     /// Absent means `velocityDrag()`. A MIDI value has its own strategy, and always scrubs.
-    std::shared_ptr<DragGestureUpdateStrategy> dragStrategy;
+    std::shared_ptr<DragGestureUpdateStrategy> dragStrategy{};
     bool scrubbingEnabled = true;
     EditConfig config = defaultValueEditConfig;
-    UpdateFromString updateAction;
+    UpdateFromString updateAction{};
     /// Shown unless the parameter has a unit of its own.
-    std::string unit;
+    std::string unit{};
 };
 
 /// What a numeric parameter shows in a box and the overlay that edits it, for whichever widget paints that box.

@@ -27,7 +27,7 @@ private:
 struct ScrubberOptions {
     bool showUnit = true;
     /// An empty one leaves the label to be spoken.
-    std::string accessibilityLabel;
+    std::string accessibilityLabel{};
 };
 
 /// A label and a scrubber.

@@ -6,16 +6,16 @@
 namespace zq {
 
 struct SwitchableValueOptions {
-    std::string selectionParameterAccessibilityLabel;
-    std::string parameterAccessibilityLabel;
+    std::string selectionParameterAccessibilityLabel{};
+    std::string parameterAccessibilityLabel{};
     Qt::Alignment valueAlignment = Qt::AlignRight;
     BoxSize boxWidth = BoxSize::regular;
     /// Absent means `velocityDrag()`.
-    std::shared_ptr<DragGestureUpdateStrategy> dragStrategy;
+    std::shared_ptr<DragGestureUpdateStrategy> dragStrategy{};
     EditConfig config = defaultValueEditConfig;
-    UpdateFromString updateAction;
+    UpdateFromString updateAction{};
     /// Shown unless the parameter has a unit of its own.
-    std::string unit;
+    std::string unit{};
     /// The box speaks the parameter's unit whatever this says.
     bool announceUnit = false;
 };

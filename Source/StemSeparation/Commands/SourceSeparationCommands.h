@@ -27,9 +27,9 @@ protected:
 struct StSpViewBuilder {
     std::unique_ptr<Sheet> build() const;
 
-    std::shared_ptr<SourceSeparationService> service;
-    std::shared_ptr<const ZQColorPaletteProvider> colorProvider;
-    std::shared_ptr<const SourceSeparationTexts> texts;
+    std::shared_ptr<SourceSeparationService> service{};
+    std::shared_ptr<const ZQColorPaletteProvider> colorProvider{};
+    std::shared_ptr<const SourceSeparationTexts> texts{};
 };
 
 /// Opens the sheet.

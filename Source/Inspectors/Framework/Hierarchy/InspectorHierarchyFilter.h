@@ -5,7 +5,7 @@
 namespace zq {
 
 struct FilteredHierarchy {
-    Inspectors inspectors;
+    Inspectors inspectors{};
     InspectorTag inspectorToSelect = InspectorTag::unknown;
 };
 

@@ -6,7 +6,7 @@ namespace zq {
 
 /// Tells an `InspectorReplacementFilter` what to swap for what.
 struct InspectorReplacementStrategy {
-    std::string notificationToListenForUpdates;
+    std::string notificationToListenForUpdates{};
     InspectorTag inspectorToReplace = InspectorTag::unknown;
     InspectorTag replacementInspectorTag = InspectorTag::unknown;
     /// Called at each substitution.

@@ -7,19 +7,19 @@ namespace zq {
 struct MidiParameterMappingFunctions {
     /// Required.
     Getter<ZQMidiEventRepresentation> getValue;
-    ElementGetter<ZQMidiEventRepresentation> getValueWithIndex;
+    ElementGetter<ZQMidiEventRepresentation> getValueWithIndex{};
     /// Required.
     Setter<ZQMidiEventRepresentation> setValue;
-    ElementSetter<ZQMidiEventRepresentation> setValueWithIndex;
+    ElementSetter<ZQMidiEventRepresentation> setValueWithIndex{};
     /// Gets a typed text as it is. Without it, typed texts are ignored.
-    Setter<std::string> setValueFromString;
+    Setter<std::string> setValueFromString{};
     /// Required. It never gets a step of 0.
     Setter<Int> relativeChange;
-    ElementSetter<Int> relativeChangeWithIndex;
+    ElementSetter<Int> relativeChangeWithIndex{};
     Query mixedValueQuery = answerFalse;
     Query visibilityQuery = answerTrue;
     Query enabledQuery = answerTrue;
-    ElementGetter<bool> enabledQueryWithIndex;
+    ElementGetter<bool> enabledQueryWithIndex{};
 };
 
 /// Binds a MIDI event, which only the host's formatter can show and parse.

@@ -8,23 +8,23 @@ template <Arithmetic Value, Arithmetic Step = Int>
 struct NumericParameterMappingFunctions {
     /// Required.
     Getter<Value> getValue;
-    ElementGetter<Value> getValueWithIndex;
+    ElementGetter<Value> getValueWithIndex{};
     /// Required.
     Setter<Value> setValue;
-    ElementSetter<Value> setValueWithIndex;
+    ElementSetter<Value> setValueWithIndex{};
     /// Gets a typed text as it is. Without it, typed texts are ignored.
-    Setter<std::string> setValueFromString;
+    Setter<std::string> setValueFromString{};
     /// Required. It never gets a step of 0.
     Setter<Step> relativeChange;
-    ElementSetter<Step> relativeChangeWithIndex;
+    ElementSetter<Step> relativeChangeWithIndex{};
     Query mixedValueQuery = answerFalse;
     Query visibilityQuery = answerTrue;
     Query enabledQuery = answerTrue;
-    ElementGetter<bool> enabledQueryWithIndex;
-    Getter<std::string> accessibilityValueQuery;
+    ElementGetter<bool> enabledQueryWithIndex{};
+    Getter<std::string> accessibilityValueQuery{};
     /// Asked only for the formatters `custom` and `customOnly`.
-    Getter<std::string> formattedValue;
-    Getter<ParameterUnit> unit;
+    Getter<std::string> formattedValue{};
+    Getter<ParameterUnit> unit{};
 };
 
 /// Binds a number. A value that `Value` cannot hold is clamped and truncated; one that is not finite is ignored.

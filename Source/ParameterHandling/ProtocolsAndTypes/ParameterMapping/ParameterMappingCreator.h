@@ -28,51 +28,51 @@ public:
     // neither, a parameter is never mixed and always enabled.
 
     struct BoolOptions {
-        std::optional<StateID> stateID;
-        Query hasMixedValue;
-        Query visibility;
-        Query isEnabled;
+        std::optional<StateID> stateID{};
+        Query hasMixedValue{};
+        Query visibility{};
+        Query isEnabled{};
     };
 
     struct StringOptions {
-        std::optional<StateID> stateID;
-        Query hasMixedValue;
-        Query visibility;
-        Query isEnabled;
-        Getter<std::string> accessibilityValue;
+        std::optional<StateID> stateID{};
+        Query hasMixedValue{};
+        Query visibility{};
+        Query isEnabled{};
+        Getter<std::string> accessibilityValue{};
     };
 
     struct NumericOptions {
-        std::optional<StateID> stateID;
-        Query hasMixedValue;
-        Query visibility;
-        Query isEnabled;
+        std::optional<StateID> stateID{};
+        Query hasMixedValue{};
+        Query visibility{};
+        Query isEnabled{};
         NumericFormatterType formatter = NumericFormatterType::none;
-        Getter<ParameterUnit> unit;
-        ReplacementValues replacementValues;
+        Getter<ParameterUnit> unit{};
+        ReplacementValues replacementValues{};
         /// Without it, typed texts are ignored.
-        Setter<std::string> setValueFromString;
+        Setter<std::string> setValueFromString{};
     };
 
     struct SelectionOptions {
-        std::optional<StateID> stateID;
+        std::optional<StateID> stateID{};
         /// Makes the menu dynamic.
-        Getter<SelectableElement> selectedItem;
-        Query hasMixedValue;
-        Query visibility;
-        Query isEnabled;
-        Getter<ParameterUnit> unit;
+        Getter<SelectableElement> selectedItem{};
+        Query hasMixedValue{};
+        Query visibility{};
+        Query isEnabled{};
+        Getter<ParameterUnit> unit{};
     };
 
     struct ClockOptions {
-        StateID stateID;
-        Query visibility;
+        StateID stateID{};
+        Query visibility{};
     };
 
     struct ActionOptions {
-        Getter<std::string> label;
-        Query visibility;
-        Query isEnabled;
+        Getter<std::string> label{};
+        Query visibility{};
+        Query isEnabled{};
     };
 
     ParameterMappingCreator(DefaultParameterStore& parameterStore, Manager manager,

@@ -7,15 +7,15 @@ namespace zq {
 struct StringParameterMappingFunctions {
     /// Required.
     Getter<std::string> getValue;
-    ElementGetter<std::string> getValueWithIndex;
+    ElementGetter<std::string> getValueWithIndex{};
     /// Required.
     Setter<std::string> setValue;
-    ElementSetter<std::string> setValueWithIndex;
+    ElementSetter<std::string> setValueWithIndex{};
     Query mixedValueQuery = answerFalse;
     Query visibilityQuery = answerTrue;
     Query enabledQuery = answerTrue;
-    ElementGetter<bool> enabledQueryWithIndex;
-    Getter<std::string> accessibilityValueQuery;
+    ElementGetter<bool> enabledQueryWithIndex{};
+    Getter<std::string> accessibilityValueQuery{};
 };
 
 /// Binds a text.
@@ -36,14 +36,14 @@ private:
 struct BoolParameterMappingFunctions {
     /// Required.
     Getter<bool> getValue;
-    ElementGetter<bool> getValueWithIndex;
+    ElementGetter<bool> getValueWithIndex{};
     /// Required.
     Setter<bool> setValue;
-    ElementSetter<bool> setValueWithIndex;
+    ElementSetter<bool> setValueWithIndex{};
     Query mixedValueQuery = answerFalse;
     Query visibilityQuery = answerTrue;
     Query enabledQuery = answerTrue;
-    ElementGetter<bool> enabledQueryWithIndex;
+    ElementGetter<bool> enabledQueryWithIndex{};
 };
 
 /// Binds a switch.
@@ -66,7 +66,7 @@ struct ActionParameterMappingFunctions {
     Getter<std::string> getLabel;
     /// Required.
     std::function<void()> action;
-    std::function<void(Int index)> actionWithIndex;
+    std::function<void(Int index)> actionWithIndex{};
     Query visibilityQuery = answerTrue;
     Query enabledQuery = answerTrue;
 };

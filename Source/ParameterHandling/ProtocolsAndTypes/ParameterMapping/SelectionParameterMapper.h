@@ -12,18 +12,18 @@ template <class Value>
 struct SelectionParameterMappingFunctions {
     /// Required.
     Getter<Value> getValue;
-    ElementGetter<Value> getValueWithIndex;
+    ElementGetter<Value> getValueWithIndex{};
     /// Required.
     Setter<Value> setValue;
-    ElementSetter<Value> setValueWithIndex;
+    ElementSetter<Value> setValueWithIndex{};
     /// The element for the current value. Giving it makes the menu dynamic.
-    Getter<SelectableElement> selectedItem;
+    Getter<SelectableElement> selectedItem{};
     /// Required.
     SelectableItemsQuery selectableItemsQuery;
     Query mixedValueQuery = answerFalse;
     Query visibilityQuery = answerTrue;
     Query enabledQuery = answerTrue;
-    Getter<ParameterUnit> unit;
+    Getter<ParameterUnit> unit{};
 };
 
 /// Binds a menu. The controls see only menu numbers, which it translates by the latest build of the menu.
