@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Document/SongDocument.h"
+#include "Platform/Text.h"
 
 namespace zq::example {
 
@@ -68,6 +69,17 @@ public:
     template <class T, class Owner>
     void set(const std::string& name, T Owner::*member, std::type_identity_t<T> value) const {
         edit(name, [&](Object& object) { object.*member = value; });
+    }
+
+    /// A name that is empty or only blanks renames nothing; the views that showed it hear of the change all the same,
+    /// and show each object's own name again.
+    template <class Owner>
+    void rename(const std::string& name, std::string Owner::*member, const std::string& value) const {
+        const bool isBlank = trimmed(value).empty();
+        edit(name, [&](Object& object) {
+            if (!isBlank)
+                object.*member = value;
+        });
     }
 
     template <class T, class Owner, Arithmetic Value>

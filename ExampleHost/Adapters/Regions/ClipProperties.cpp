@@ -110,7 +110,7 @@ public:
     }
 
     std::string clipName() const override { return first().name; }
-    void setClipName(const std::string& value) override { cells_.set("Rename", &Cell::name, value); }
+    void setClipName(const std::string& value) override { cells_.rename("Rename", &Cell::name, value); }
     TSeqColorIndex displayColorIndex() const override { return first().color; }
     void setDisplayColorIndex(TSeqColorIndex value) override { cells_.set("Color", &Cell::color, value); }
     bool muted() const override { return first().muted; }

@@ -137,7 +137,7 @@ public:
     }
 
     std::string name() const override { return first().name; }
-    void setName(const std::string& value) override { regions_.set("Rename", &Region::name, value); }
+    void setName(const std::string& value) override { regions_.rename("Rename", &Region::name, value); }
     TSeqColorIndex displayColorIndex() const override { return first().color; }
     void setDisplayColorIndex(TSeqColorIndex value) override { regions_.set("Color", &Region::color, value); }
     bool muted() const override { return first().muted; }

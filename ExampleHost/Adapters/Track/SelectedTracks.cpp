@@ -147,7 +147,7 @@ public:
     }
 
     std::string name() const override { return first().name; }
-    void setName(const std::string& value) override { set("Rename Track", &Track::name, value); }
+    void setName(const std::string& value) override { rename("Rename Track", &Track::name, value); }
     std::int32_t trackColor() const override { return first().color; }
     void setTrackColor(std::int32_t value) override { set("Track Color", &Track::color, value); }
     Int iconID() const override { return first().icon; }

@@ -1,72 +1,16 @@
 #include "ExampleHost/Windows/Song/HierarchyBar.h"
 
+#include "ExampleHost/Windows/Song/LevelTabs.h"
 #include "Platform/Views/Accessibility.h"
 #include "Platform/Views/Glyph.h"
 #include "Platform/Views/Label.h"
 #include "Platform/Views/Stack.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-#include <QTabBar>
 #include <QToolButton>
-#include <QWheelEvent>
 
 namespace zq::example {
 
 namespace {
-
-/// Tabs drawn as a path: Track › Region › Region Defaults.
-class LevelTabs final : public QTabBar {
-public:
-    LevelTabs() {
-        setExpanding(false);
-        setUsesScrollButtons(false);
-        setFocusPolicy(Qt::TabFocus);
-        zqAccessibilityIdentifier(*this, "hierarchyLevels");
-        accessibilityLabel(*this, "Inspector levels");
-    }
-
-private:
-    static constexpr int padding = 6;
-    static constexpr int chevronWidth = 11;
-
-    QFont levelFont() const { return qFont(Font::subheadline().weighted(QFont::Medium), *this); }
-    /// What is shown: the tab bar wants "&" doubled.
-    QString name(int index) const { return tabText(index).replace("&&", "&"); }
-
-    QSize tabSizeHint(int index) const override {
-        const int text = QFontMetrics(levelFont()).horizontalAdvance(name(index)) + 1;
-        return {text + 2 * padding + (index > 0 ? chevronWidth : 0), scaled(22, *this)};
-    }
-
-    QSize minimumTabSizeHint(int index) const override {
-        return tabSizeHint(index).boundedTo({scaled(44, *this), QWIDGETSIZE_MAX});
-    }
-
-    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
-
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setFont(levelFont());
-        for (int index = 0; index < count(); ++index) {
-            QRect pill = tabRect(index);
-            if (index > 0) {
-                drawGlyph(painter, "chevron-right", QRect(pill.x() + 1, 0, chevronWidth - 2, height()),
-                          Color::tertiary());
-                pill.setLeft(pill.left() + chevronWidth);
-            }
-            const bool isCurrent = index == currentIndex();
-            if (isCurrent) {
-                fillRoundedRect(painter, pill, 5, Color::accent());
-                if (hasFocus())
-                    strokeRoundedRect(painter, pill.adjusted(1, 1, -1, -1), 4, Color::onAccent());
-            }
-            painter.setPen(qColor(isCurrent ? Color::onAccent() : Color::secondary()));
-            painter.drawText(pill, Qt::AlignCenter,
-                             painter.fontMetrics().elidedText(name(index), Qt::ElideRight, pill.width() - padding));
-        }
-    }
-};
 
 QToolButton* barButton(const std::string& name, const std::string& identifier) {
     auto* button = new QToolButton;

@@ -8,6 +8,10 @@ namespace zq::example {
 
 namespace {
 
+const std::string turnedOff = "Stem separation is turned off: “Service Is Enabled” is off in the Stems menu.";
+const std::string tooLittleMemory =
+    "There is not enough memory to separate stems: “Memory Suffices” is off in the Stems menu.";
+
 class WindowSheetPresenter final : public SheetPresenter {
 public:
     explicit WindowSheetPresenter(QWidget& window) : window_(window) {}
@@ -53,7 +57,12 @@ void StemMenu::openSheet() {
     sheetCommand()->execute();
 }
 
+// The form asks the host nothing before it separates, so the host refuses here, as its commands do.
 void StemMenu::openFourStemForm() {
+    if (!separator_->isEnabled || !separator_->hasEnoughMemory()) {
+        separator_->didReport.send(separator_->isEnabled ? tooLittleMemory : turnedOff);
+        return;
+    }
     const auto service = separator_->createServiceForArrange({}, 0, {}, {});
     const auto model = std::make_shared<StemSeparationViewModel>(service->getSourceTitle());
     auto form = std::make_unique<StemSeparationContentView>(
@@ -74,7 +83,13 @@ StemMenu::Command StemMenu::presetCommand(SourceSeparationPreset preset) {
 }
 
 void StemMenu::addCommand(QMenu& menu, const std::string& title, const std::function<Command()>& make) {
-    QAction* action = menu.addAction(withoutMnemonics(title), this, [make] { make()->execute(); });
+    QAction* action = menu.addAction(withoutMnemonics(title), this, [this, make] {
+        const auto command = make();
+        // A command that may run does nothing without the memory; the user should know why.
+        if (command->canExecute() && !separator_->hasEnoughMemory())
+            separator_->didReport.send(tooLittleMemory);
+        command->execute();
+    });
     connect(&menu, &QMenu::aboutToShow, action, [action, make] { action->setEnabled(make()->canExecute()); });
 }
 

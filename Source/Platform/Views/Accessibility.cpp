@@ -81,7 +81,7 @@ private:
 
 /// Presents an `AccessibleElement` to Qt. The value doubles as read-only text, because the desktop's accessibility bus
 /// carries a value only as a number or as text.
-class ElementInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
+class ElementInterface final : public QAccessibleWidget, public ReadOnlyTextInterface {
 public:
     /// A widget that is no `AccessibleElement` brings one that speaks for it.
     explicit ElementInterface(QWidget* widget, std::shared_ptr<AccessibleElement> speaker = nullptr)
@@ -142,25 +142,12 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QString text(int start, int end) const override { return value().mid(start, end < 0 ? -1 : end - start); }
-    int characterCount() const override { return static_cast<int>(value().size()); }
-    QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    int cursorPosition() const override { return 0; }
-    int selectionCount() const override { return 0; }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    void setCursorPosition(int) override {}
-    void scrollToSubstring(int, int) override {}
+    using ReadOnlyTextInterface::text;
 
 private:
+    QString readOnlyText() const override { return value(); }
+    QRect textRect() const override { return rect(); }
+
     // Null while the widget is being destroyed.
     AccessibleElement* element() const {
         return speaker_ ? speaker_.get() : dynamic_cast<AccessibleElement*>(object());

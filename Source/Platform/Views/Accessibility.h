@@ -36,6 +36,33 @@ protected:
     virtual ~AccessibleElement() = default;
 };
 
+/// The text interface of an accessible interface whose value is read-only text, for a control that has an interface of
+/// its own: the desktop's accessibility bus carries a value only as a number or as text.
+class ReadOnlyTextInterface : public QAccessibleTextInterface {
+public:
+    QString text(int start, int end) const override { return readOnlyText().mid(start, end < 0 ? -1 : end - start); }
+    int characterCount() const override { return static_cast<int>(readOnlyText().size()); }
+    QRect characterRect(int) const override { return textRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    int cursorPosition() const override { return 0; }
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+
+protected:
+    virtual QString readOnlyText() const = 0;
+    virtual QRect textRect() const = 0;
+};
+
 /// Lets assistive technology find the menus and popovers that `anchor` opens. An `AccessibleElement` needs no such
 /// call.
 void exposePopups(QWidget& anchor);

@@ -1,13 +1,23 @@
 #include "Platform/Views/PanelWindow.h"
 
+#include "Platform/MainQueue.h"
 #include "Platform/Views/Accessibility.h"
 #include "Platform/Views/Stack.h"
+#include "Platform/Views/WindowManagerGrab.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QWindow>
 
 namespace zq {
+
+namespace {
+
+// When a grab ends with the keyboard going elsewhere, Qt waits a little for it to come back to one of the application's
+// windows before it calls the application inactive; this is a little longer.
+constexpr Duration focusSettleTime(500);
+
+} // namespace
 
 PanelWindow::PanelWindow(const QRect& contentRect, const PanelWindowOptions& options)
     : View(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -19,7 +29,8 @@ PanelWindow::PanelWindow(const QRect& contentRect, const PanelWindowOptions& opt
     // Qt puts the application's name in place of an empty title.
     setWindowTitle(options.showsTitle ? qString(options.title) : QStringLiteral(" "));
     accessibilityLabel(*this, options.title);
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &PanelWindow::applicationStateDidChange);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &PanelWindow::applicationStateDidChange);
+    retain(WindowManagerGrab::shared().didEnd().connect([this] { grabDidEnd(); }));
 }
 
 void PanelWindow::setContent(QWidget* content) {
@@ -37,15 +48,46 @@ void PanelWindow::setVisible(bool visible) {
     View::setVisible(visible);
 }
 
+// The move starts only once the pointer has moved: a window manager that is asked to move the window on a mere click
+// keeps it, and the keyboard, until the next click.
 void PanelWindow::mousePressEvent(QMouseEvent* event) {
-    if (!isMovableByBackground_ || event->button() != Qt::LeftButton || !windowHandle()->startSystemMove())
+    if (isMovableByBackground_ && event->button() == Qt::LeftButton)
+        pressPosition_ = event->globalPosition().toPoint();
+    else
         View::mousePressEvent(event);
 }
 
+void PanelWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressPosition_ || !(event->buttons() & Qt::LeftButton))
+        return View::mouseMoveEvent(event);
+    if ((event->globalPosition().toPoint() - *pressPosition_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    pressPosition_.reset();
+    windowHandle()->startSystemMove();
+}
+
+void PanelWindow::mouseReleaseEvent(QMouseEvent* event) {
+    pressPosition_.reset();
+    View::mouseReleaseEvent(event);
+}
+
 void PanelWindow::applicationStateDidChange(Qt::ApplicationState state) {
-    if (state == Qt::ApplicationActive && returnsOnActivation_) {
+    isApplicationActive_ = state == Qt::ApplicationActive;
+    pendingCheck_.cancel();
+    if (isApplicationActive_ && returnsOnActivation_)
         show();
-    } else if (state != Qt::ApplicationActive && isVisible()) {
+    else if (!WindowManagerGrab::shared().isInProgress())
+        stepAsideIfInactive();
+}
+
+// The keyboard may be coming back, in which case the application turns active again before the check.
+void PanelWindow::grabDidEnd() {
+    if (!isApplicationActive_)
+        pendingCheck_ = mainQueue().postAfter(focusSettleTime, [this] { stepAsideIfInactive(); });
+}
+
+void PanelWindow::stepAsideIfInactive() {
+    if (!isApplicationActive_ && isVisible()) {
         hide();
         returnsOnActivation_ = true;
     }

@@ -2,6 +2,8 @@
 
 #include "Platform/Views/View.h"
 
+#include <optional>
+
 namespace zq {
 
 struct PanelWindowOptions {
@@ -12,7 +14,8 @@ struct PanelWindowOptions {
 };
 
 /// A resizable tool window that floats above the host's windows and has only a close button. It steps off the screen
-/// while the application is inactive. It is created hidden, and closing only hides it again.
+/// while the application is inactive, but not while the window manager merely holds the keyboard to move or resize
+/// one of its windows. It is created hidden, and closing only hides it again.
 class PanelWindow : public View<> {
 public:
     /// `contentRect` is in screen coordinates.
@@ -27,12 +30,19 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void applicationStateDidChange(Qt::ApplicationState state);
+    void grabDidEnd();
+    void stepAsideIfInactive();
 
     bool isMovableByBackground_;
+    std::optional<QPoint> pressPosition_;
     bool returnsOnActivation_ = false;
+    bool isApplicationActive_ = true;
+    Subscription pendingCheck_;
 };
 
 } // namespace zq

@@ -1,5 +1,6 @@
 #include "Platform/Views/Sheet.h"
 
+#include "Platform/MainQueue.h"
 #include "Platform/Views/ControlStyle.h"
 #include "Platform/Views/ScreenPlacement.h"
 #include "Platform/Views/Stack.h"
@@ -18,6 +19,9 @@ Sheet::Sheet(const std::string& title, QSize size) : size_(size) {
 }
 
 void Sheet::present(std::unique_ptr<Sheet> sheet, QWidget& owner) {
+    QWidget* focused = owner.window()->focusWidget();
+    const bool isOwnerFocusable = owner.focusPolicy() != Qt::NoFocus;
+    sheet->opener_ = isOwnerFocusable && focused != &owner && !owner.isAncestorOf(focused) ? &owner : focused;
     sheet->setParent(&owner, Qt::Sheet);
     // Buttons, menus and fields take their text from the sheet, and so stay within the growth that it allows its
     // labels.
@@ -63,7 +67,29 @@ bool Sheet::event(QEvent* event) {
         fitContent();
     if (event->type() == QEvent::Show && !std::exchange(hasAppeared_, true))
         retain(mainQueue().post([this] { didAppear(); }));
+    if (event->type() == QEvent::Hide && !event->spontaneous())
+        returnFocus();
     return View::event(event);
+}
+
+// Left to itself, the window manager gives the keyboard to whichever window it prefers, which need not be the one that
+// opened the sheet: a floating panel loses it to the main window, and the next key acts there. So the window asks for
+// it back once the window manager has moved it on.
+void Sheet::returnFocus() {
+    QWidget* owner = parentWidget();
+    if (!owner || !owner->window()->isVisible())
+        return;
+    const QPointer window = owner->window();
+    if (opener_ && opener_->window() == window && opener_->isVisible() && opener_->isEnabled() &&
+        opener_->focusPolicy() != Qt::NoFocus)
+        opener_->setFocus(Qt::ActiveWindowFocusReason);
+    // The sheet is deleted before long; the request holds nothing that it could outlive.
+    mainQueue()
+        .post([window] {
+            if (window && window->isVisible())
+                window->activateWindow();
+        })
+        .detach();
 }
 
 // On a small or scaled screen, or at a large text size, a sheet can be taller than the room that the screen has for

@@ -3,13 +3,15 @@
 #include "Platform/Views/View.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QPushButton;
 class QScrollArea;
 
 namespace zq {
 
-/// A dialog that blocks only the window it belongs to. The user cannot resize it.
+/// A dialog that blocks only the window it belongs to. The user cannot resize it. When it closes, the keyboard goes
+/// back to the control that opened it, in the window that opened it.
 class Sheet : public View<QDialog> {
 public:
     /// It has the width of `size`, and at least its height.
@@ -36,12 +38,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void returnFocus();
     void fitContent();
     void fitScreen();
     void placeOver(const QWidget& window);
 
     QSize size_;
     QPushButton* cancelButton_ = nullptr;
+    QPointer<QWidget> opener_;
     bool hasAppeared_ = false;
     /// Set once the content scrolls.
     QScrollArea* scrollArea_ = nullptr;

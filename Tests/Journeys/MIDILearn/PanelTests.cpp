@@ -1,5 +1,6 @@
 #include "Journeys/MIDILearn/MIDILearnJourney.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace zq::test {
@@ -78,6 +79,33 @@ TEST_F(LearnPanel, SubPagesEditTheAssignmentAndDeletingAsksFirst) {
     EXPECT_THAT(rows(), ElementsAre(HasSubstr("Pan")));
     EXPECT_EQ(panel().height(), 185);
     EXPECT_FALSE(window().surface().isLearningPaused);
+}
+
+// The window manager gives the keyboard to the host's window when an alert closes, so a key meant for the panel would
+// work the controller there.
+TEST_F(LearnPanel, AnAlertThatClosesGivesTheKeyboardBackToThePanel) {
+    learn({"Keys.Pan", "Keys.Volume"});
+    panel().present();
+    openRow(0);
+    QWidget& deleteButton = find(panel(), "Delete Assignment");
+    const auto closeAlert = [&](const std::function<void()>& close) {
+        deleteButton.setFocus();
+        press(Qt::Key_Space);
+        wait();
+        close();
+        window().activateWindow();
+        settle();
+        wait();
+    };
+
+    closeAlert([] { press(Qt::Key_Escape); });
+    EXPECT_EQ(QApplication::activeWindow(), &panel());
+    EXPECT_EQ(QApplication::focusWidget(), &deleteButton);
+
+    closeAlert([&] { click(find(find(panel(), "alert"), "Delete")); });
+    EXPECT_EQ(QApplication::activeWindow(), &panel());
+    ASSERT_THAT(rows(), ElementsAre(HasSubstr("Pan")));
+    EXPECT_TRUE(row(0).isAncestorOf(QApplication::focusWidget())) << "on the list again";
 }
 
 } // namespace

@@ -26,6 +26,15 @@ struct SongWindowJourney : SongJourney {
             names.append(level == tabs().currentIndex() ? "[" + tabs().tabText(level) + "]" : tabs().tabText(level));
         return (names.join(' ') + ": " + find<QLabel>(window(), "hierarchyLabel").text()).toStdString();
     }
+
+    /// What a screen reader finds, as in "Inspector Level = Region: Track, Region, Region Defaults".
+    std::string spokenBar() const {
+        QAccessibleInterface& bar = *QAccessible::queryAccessibleInterface(&tabs());
+        QStringList levels;
+        for (int level = 0; level < bar.childCount(); ++level)
+            levels.append(bar.child(level)->text(QAccessible::Name));
+        return accessibleName(tabs()) + " = " + accessibleValue(tabs()) + ": " + levels.join(", ").toStdString();
+    }
 };
 
 TEST_F(SongWindowJourney, Levels) {
@@ -36,12 +45,22 @@ TEST_F(SongWindowJourney, Levels) {
 
     click(find(window(), "hierarchyUp"));
     EXPECT_EQ(shownBar(), "[Track] Region Region Defaults: Guitar");
+    EXPECT_EQ(spokenBar(), "Inspector Level = Track: Track, Region, Region Defaults");
     EXPECT_FALSE(find(window(), "hierarchyUp").isEnabled());
     clickLevel(1);
     EXPECT_EQ(shownBar(), "Track [Region] Region Defaults: Gtr");
 
+    QAccessibleInterface& bar = *QAccessible::queryAccessibleInterface(&tabs());
+    bar.child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(spokenBar(), "Inspector Level = Track: Track, Region, Region Defaults");
+    bar.child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(bar.child(1)->state().selected);
+    const QPoint third = tabs().mapToGlobal(tabs().tabRect(2).center());
+    EXPECT_EQ(bar.indexOfChild(bar.childAt(third.x(), third.y())), 2);
+
     press(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(shownBar(), "Track [Region Defaults]: Audio");
+    EXPECT_EQ(spokenBar(), "Inspector Level = Region Defaults: Track, Region Defaults");
     toggle("General");
     EXPECT_TRUE(findShowing(pane(), "loop"));
     EXPECT_FALSE(findShowing(pane(), "name"));
@@ -100,7 +119,7 @@ TEST_F(SongWindowJourney, TheKeyboardSelectsDeletesAndReachesTheInspector) {
     for (press(Qt::Key_Tab); !start.hasFocus() && stops.size() < 30; press(Qt::Key_Tab))
         stops.push_back(accessibleName(*QApplication::focusWidget()));
     EXPECT_TRUE(start.hasFocus()) << testing::PrintToString(stops);
-    const auto levels = std::ranges::find(stops, "Track");
+    const auto levels = std::ranges::find(stops, "Inspector Level");
     ASSERT_GE(stops.end() - levels, 4);
     EXPECT_THAT(std::vector(levels + 1, levels + 4), testing::ElementsAre("Pin this level", "General", "Name"));
 }

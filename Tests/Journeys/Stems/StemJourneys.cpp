@@ -7,7 +7,9 @@
 namespace zq::test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct StemJourney : SongJourney {
     StemJourney() : SongJourney("stems") {}
@@ -70,6 +72,49 @@ TEST_F(StemJourney, ASubmixOfOneStemLeavesNothingToApply) {
 
     EXPECT_FALSE(accessibleState(find(sheet(), "separateStems/submixCheckbox")).checked);
     EXPECT_FALSE(find(sheet(), "applyButton").isEnabled());
+}
+
+struct StemMenuJourney : SongJourney {
+    StemMenuJourney() : SongJourney("region") {}
+
+    QAction& item(const std::string& title) const {
+        for (QAction* action : menu().findChildren<QAction*>()) {
+            if (action->text().toStdString() == title)
+                return *action;
+        }
+        throw std::runtime_error("No menu item \"" + title + "\"");
+    }
+    void pick(const std::string& title) const {
+        item(title).trigger();
+        settle();
+    }
+    example::StemMenu& menu() const { return window().stemMenu(); }
+};
+
+TEST_F(StemMenuJourney, ItsSwitchesMakeItRefuseAndSayWhy) {
+    std::vector<std::string> reports;
+    const auto observer = menu().separator().didReport.connect([&](const auto& text) { reports.push_back(text); });
+    const example::Song before = song();
+
+    pick("Service Is Enabled");
+    pick("Separate Four Stems…");
+    EXPECT_FALSE(findShowing(window(), "separateStems"));
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("turned off")));
+
+    pick("Service Is Enabled");
+    pick("Memory Suffices");
+    reports.clear();
+    for (const char* title : {"Separate Stems…", "Every Stem", "Separate Four Stems…"}) {
+        pick(title);
+        EXPECT_FALSE(findShowing(window(), "separateStems")) << title;
+    }
+    EXPECT_THAT(reports, Each(HasSubstr("not enough memory")));
+    EXPECT_EQ(reports.size(), 3u);
+    EXPECT_EQ(song(), before);
+
+    pick("Memory Suffices");
+    pick("Separate Four Stems…");
+    EXPECT_TRUE(findShowing(window(), "separateStems"));
 }
 
 TEST(StemSheet, ItsButtonsAndMenuGrowNoMoreThanItsLabels) {
