@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/Region/ZQMultiRegionManagerProtocol.h"
+#include "ZQApplication/Host/Region/ZQMultiRegionManagerProtocol.h"
 
 #include <functional>
 

@@ -2,10 +2,10 @@
 #include "Benchmarks/Painting.h"
 #include "ExampleHost/Adapters/FourFourConverter.h"
 #include "ExampleHost/Adapters/Regions/PlaybackMenus.h"
-#include "Inspectors/Factories/InternalInspectorFactory.h"
-#include "Inspectors/Region/Views/RegionInspectorView.h"
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "PropertyViews/PropertyRow.h"
+#include "ZQApplication/Inspectors/Factories/InternalInspectorFactory.h"
+#include "ZQApplication/Inspectors/Region/Views/RegionInspectorView.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/PropertyViews/PropertyRow.h"
 
 #include <QMouseEvent>
 #include <QWindow>

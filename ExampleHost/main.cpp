@@ -1,6 +1,6 @@
 #include "ExampleHost/Scenes.h"
-#include "Platform/Views/ControlStyle.h"
-#include "Platform/Views/Strings.h"
+#include "ZQApplication/Platform/Views/ControlStyle.h"
+#include "ZQApplication/Platform/Views/Strings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -8,8 +8,8 @@ set(headers_destination ${CMAKE_INSTALL_INCLUDEDIR}/ZQApplication)
 set(package_destination ${CMAKE_INSTALL_LIBDIR}/cmake/ZQApplication)
 
 # A host reaches a header under the library's name, as <ZQApplication/Host/UndoTransaction.h>, so that it cannot be
-# taken for one of the host's own. The headers include each other without that name, as "Platform/Signal.h", so their
-# own folder is on the path too, and the short form keeps working for hosts that use it.
+# taken for one of the host's own, and the headers include each other the same way. Their own folder is on the path
+# too, only so that hosts written for the short form, "Host/UndoTransaction.h", keep working.
 install(TARGETS ZQApplication EXPORT ZQApplicationTargets
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} ${headers_destination})
 install(DIRECTORY Source/ DESTINATION ${headers_destination} FILES_MATCHING PATTERN "*.h")

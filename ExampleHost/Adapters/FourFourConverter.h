@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/ClockAndLengthConverter.h"
+#include "ZQApplication/Host/ClockAndLengthConverter.h"
 
 namespace zq::example {
 

@@ -2,10 +2,10 @@
 
 #include "ExampleHost/Adapters/FourFourConverter.h"
 #include "ExampleHost/Adapters/VelocityFormatter.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/MidiParameterMapper.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/NumericParameterMapper.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ScalarParameterMappers.h"
-#include "Platform/Text.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/MidiParameterMapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/NumericParameterMapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ScalarParameterMappers.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq::example {
 

@@ -2,9 +2,9 @@
 
 #include "ExampleHost/Document/Document.h"
 #include "ExampleHost/Document/GalleryItem.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ClockMappings.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectionParameterMapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ClockMappings.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectionParameterMapper.h"
 
 namespace zq::example {
 

@@ -1,6 +1,6 @@
 #include "ExampleHost/Adapters/QuickHelpTexts.h"
 
-#include "Host/QuickHelp.h"
+#include "ZQApplication/Host/QuickHelp.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Document/SongDocument.h"
-#include "Platform/Text.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq::example {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Document/SongDocument.h"
-#include "Host/MessageCollector.h"
+#include "ZQApplication/Host/MessageCollector.h"
 
 #include <set>
 

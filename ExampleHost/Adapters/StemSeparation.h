@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ExampleHost/Document/SongDocument.h"
-#include "Host/StemSeparation/SourceSeparationTexts.h"
-#include "Host/ZQColorPaletteProvider.h"
+#include "ZQApplication/Host/StemSeparation/SourceSeparationTexts.h"
+#include "ZQApplication/Host/ZQColorPaletteProvider.h"
 
 namespace zq::example {
 

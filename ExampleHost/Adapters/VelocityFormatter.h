@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/ZQMidiEventFormatter.h"
-#include "Platform/NumberFormat.h"
+#include "ZQApplication/Host/ZQMidiEventFormatter.h"
+#include "ZQApplication/Platform/NumberFormat.h"
 
 namespace zq::example {
 

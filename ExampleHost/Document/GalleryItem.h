@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/ClockTypes.h"
+#include "ZQApplication/Host/ClockTypes.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #include "ExampleHost/Document/Harmony.h"
 
-#include "Host/ChromaticNote.h"
-#include "Platform/Text.h"
+#include "ZQApplication/Host/ChromaticNote.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq::example {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/Chord/ChordTypes.h"
+#include "ZQApplication/Host/Chord/ChordTypes.h"
 
 #include <optional>
 #include <set>

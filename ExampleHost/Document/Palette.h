@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Color.h"
-#include "Platform/Numeric.h"
+#include "ZQApplication/Platform/Color.h"
+#include "ZQApplication/Platform/Numeric.h"
 
 #include <array>
 #include <map>

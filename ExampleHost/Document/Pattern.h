@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/StepSequencer/StepSequencerTypes.h"
-#include "Platform/Numeric.h"
+#include "ZQApplication/Host/StepSequencer/StepSequencerTypes.h"
+#include "ZQApplication/Platform/Numeric.h"
 
 #include <array>
 #include <vector>

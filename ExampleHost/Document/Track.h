@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Document/SongTypes.h"
-#include "Host/Track/TrackTypes.h"
+#include "ZQApplication/Host/Track/TrackTypes.h"
 
 #include <string>
 

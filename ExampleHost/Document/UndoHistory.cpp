@@ -1,6 +1,6 @@
 #include "ExampleHost/Document/UndoHistory.h"
 
-#include "Platform/Assert.h"
+#include "ZQApplication/Platform/Assert.h"
 
 #include <vector>
 

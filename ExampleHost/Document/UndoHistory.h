@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/UndoTransaction.h"
-#include "Platform/Signal.h"
+#include "ZQApplication/Host/UndoTransaction.h"
+#include "ZQApplication/Platform/Signal.h"
 
 #include <QUndoStack>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Document/MidiDevices.h"
-#include "Platform/Command.h"
+#include "ZQApplication/Platform/Command.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #include "ExampleHost/Windows/HostWindow.h"
 
 #include "ExampleHost/Adapters/QuickHelpTexts.h"
-#include "Platform/Views/Strings.h"
+#include "ZQApplication/Platform/Views/Strings.h"
 
 #include <QMenuBar>
 #include <QStatusBar>

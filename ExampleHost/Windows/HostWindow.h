@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Document/UndoHistory.h"
-#include "Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Label.h"
 
 #include <QMainWindow>
 

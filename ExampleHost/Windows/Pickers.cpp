@@ -1,12 +1,12 @@
 #include "ExampleHost/Windows/Pickers.h"
 
 #include "ExampleHost/Document/Palette.h"
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/MixedValueView.h"
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/Theme.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>

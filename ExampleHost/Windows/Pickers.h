@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PropertyViews/Pickers/PickerPopovers.h"
+#include "ZQApplication/PropertyViews/Pickers/PickerPopovers.h"
 
 // This host's pickers. Both send an index into the tables of `Palette.h` as a number. Give each row its own.
 

@@ -2,8 +2,8 @@
 
 #include "ExampleHost/Adapters/StepSequencer/Sequencer.h"
 #include "ExampleHost/Windows/HostWindow.h"
-#include "Platform/Views/Popover.h"
-#include "StepSequencer/Views/StepSequencerRandomizationContents.h"
+#include "ZQApplication/Platform/Views/Popover.h"
+#include "ZQApplication/StepSequencer/Views/StepSequencerRandomizationContents.h"
 
 class QComboBox;
 class QPushButton;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Windows/HostWindow.h"
-#include "ParameterHandling/ParameterUpdatePublisher.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdatePublisher.h"
 
 #include <QPointer>
 

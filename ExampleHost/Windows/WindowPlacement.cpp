@@ -1,6 +1,6 @@
 #include "ExampleHost/Windows/WindowPlacement.h"
 
-#include "Platform/Views/ScreenPlacement.h"
+#include "ZQApplication/Platform/Views/ScreenPlacement.h"
 
 #include <QLayout>
 #include <QMainWindow>

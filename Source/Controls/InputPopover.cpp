@@ -1,8 +1,8 @@
-#include "Controls/InputPopover.h"
+#include "ZQApplication/Controls/InputPopover.h"
 
-#include "Controls/Gestures/EditGuard.h"
-#include "Controls/Presentation.h"
-#include "Platform/Views/Label.h"
+#include "ZQApplication/Controls/Gestures/EditGuard.h"
+#include "ZQApplication/Controls/Presentation.h"
+#include "ZQApplication/Platform/Views/Label.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Views/Popover.h"
+#include "ZQApplication/Platform/Views/Popover.h"
 
 // What the popovers that take a value have in common: keypads, the scrubber's field and the note chooser.
 

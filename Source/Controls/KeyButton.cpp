@@ -1,8 +1,8 @@
-#include "Controls/KeyButton.h"
+#include "ZQApplication/Controls/KeyButton.h"
 
-#include "Platform/Views/FocusRing.h"
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/Strings.h"
+#include "ZQApplication/Platform/Views/FocusRing.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/Strings.h"
 
 #include <QPainter>
 

@@ -1,12 +1,12 @@
-#include "Controls/NoteSelection.h"
+#include "ZQApplication/Controls/NoteSelection.h"
 
-#include "Controls/InputPopover.h"
-#include "Controls/KeyButton.h"
-#include "Platform/Bundle.h"
-#include "Platform/Text.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/Controls/InputPopover.h"
+#include "ZQApplication/Controls/KeyButton.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QRegion>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/ChromaticNote.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Host/ChromaticNote.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <array>
 #include <optional>

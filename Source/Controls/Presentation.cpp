@@ -1,9 +1,9 @@
-#include "Controls/Presentation.h"
+#include "ZQApplication/Controls/Presentation.h"
 
-#include "Platform/Bundle.h"
-#include "Platform/Views/ControlStyle.h"
-#include "Platform/Views/Stack.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/ControlStyle.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QPushButton>
 

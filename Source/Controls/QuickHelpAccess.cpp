@@ -1,8 +1,8 @@
-#include "Controls/QuickHelpAccess.h"
+#include "ZQApplication/Controls/QuickHelpAccess.h"
 
-#include "Platform/Views/Environment.h"
-#include "Platform/Views/FocusRing.h"
-#include "Platform/Views/Strings.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Views/FocusRing.h"
+#include "ZQApplication/Platform/Views/Strings.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,14 +1,14 @@
-#include "Controls/Scrubber.h"
+#include "ZQApplication/Controls/Scrubber.h"
 
-#include "Controls/BoxSize.h"
-#include "Controls/InputPopover.h"
-#include "Controls/KeyButton.h"
-#include "Platform/Bundle.h"
-#include "Platform/Text.h"
-#include "Platform/Views/ControlPlatter.h"
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/Controls/BoxSize.h"
+#include "ZQApplication/Controls/InputPopover.h"
+#include "ZQApplication/Controls/KeyButton.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/Platform/Views/ControlPlatter.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Controls/Gestures/DragAndTapGesture.h"
-#include "Platform/Views/TextLine.h"
-#include "Platform/Views/Theme.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Controls/Gestures/DragAndTapGesture.h"
+#include "ZQApplication/Platform/Views/TextLine.h"
+#include "ZQApplication/Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
-#include "Controls/SegmentedControl.h"
+#include "ZQApplication/Controls/SegmentedControl.h"
 
-#include "Platform/Views/TextLine.h"
+#include "ZQApplication/Platform/Views/TextLine.h"
 
 #include <QKeyEvent>
 #include <QPainter>

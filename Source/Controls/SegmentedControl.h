@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/Numeric.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Theme.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Platform/Numeric.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
-#include "Host/AnnouncementServices.h"
+#include "ZQApplication/Host/AnnouncementServices.h"
 
-#include "Platform/Bundle.h"
-#include "Platform/Text.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq {
 

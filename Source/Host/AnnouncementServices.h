@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Announcements.h"
-#include "Platform/Numeric.h"
+#include "ZQApplication/Platform/Announcements.h"
+#include "ZQApplication/Platform/Numeric.h"
 
 #include <optional>
 

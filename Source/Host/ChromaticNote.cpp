@@ -1,6 +1,6 @@
-#include "Host/ChromaticNote.h"
+#include "ZQApplication/Host/ChromaticNote.h"
 
-#include "Platform/NumberFormat.h"
+#include "ZQApplication/Platform/NumberFormat.h"
 
 #include <array>
 #include <cctype>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Numeric.h"
+#include "ZQApplication/Platform/Numeric.h"
 
 #include <optional>
 #include <string>

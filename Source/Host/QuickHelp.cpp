@@ -1,4 +1,4 @@
-#include "Host/QuickHelp.h"
+#include "ZQApplication/Host/QuickHelp.h"
 
 namespace zq {
 

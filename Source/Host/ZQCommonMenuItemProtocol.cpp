@@ -1,4 +1,4 @@
-#include "Host/ZQCommonMenuItemProtocol.h"
+#include "ZQApplication/Host/ZQCommonMenuItemProtocol.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/ZQMidiEventRepresentation.h"
+#include "ZQApplication/Host/ZQMidiEventRepresentation.h"
 
 #include <string>
 

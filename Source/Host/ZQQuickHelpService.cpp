@@ -1,6 +1,6 @@
-#include "Host/ZQQuickHelpService.h"
+#include "ZQApplication/Host/ZQQuickHelpService.h"
 
-#include "Platform/MainQueue.h"
+#include "ZQApplication/Platform/MainQueue.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
-#include "MIDILearn/MIDILearnFloatingPanel.h"
+#include "ZQApplication/MIDILearn/MIDILearnFloatingPanel.h"
 
-#include "MIDILearn/Panel/MIDILearnPanelView.h"
-#include "MIDILearn/ProductionMIDILearnFactory.h"
-#include "Platform/Bundle.h"
+#include "ZQApplication/MIDILearn/Panel/MIDILearnPanelView.h"
+#include "ZQApplication/MIDILearn/ProductionMIDILearnFactory.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 #include <QLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Views/PanelWindow.h"
+#include "ZQApplication/Platform/Views/PanelWindow.h"
 
 namespace zq {
 

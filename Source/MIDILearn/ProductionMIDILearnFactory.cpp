@@ -1,15 +1,15 @@
-#include "MIDILearn/ProductionMIDILearnFactory.h"
+#include "ZQApplication/MIDILearn/ProductionMIDILearnFactory.h"
 
-#include "Host/ControlSurface/CSAssignmentNullObject.h"
-#include "MIDILearn/Engine/MIDILearnAssignmentInteractor.h"
-#include "MIDILearn/Engine/MIDILearnAssignmentParameterID.h"
-#include "MIDILearn/Engine/MakeViewAction.h"
-#include "MIDILearn/Engine/ProductionMIDILearnController.h"
-#include "MIDILearn/Panel/Assignment/MIDILearnAssignmentDetailsView.h"
-#include "MIDILearn/Panel/Assignment/ProductionMIDILearnValueEditingViewProvider.h"
-#include "MIDILearn/Panel/MIDILearnPanelView.h"
-#include "ParameterHandling/ParameterComponentsBuilder.h"
-#include "Platform/Views/Environment.h"
+#include "ZQApplication/Host/ControlSurface/CSAssignmentNullObject.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentInteractor.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentParameterID.h"
+#include "ZQApplication/MIDILearn/Engine/MakeViewAction.h"
+#include "ZQApplication/MIDILearn/Engine/ProductionMIDILearnController.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/MIDILearnAssignmentDetailsView.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/ProductionMIDILearnValueEditingViewProvider.h"
+#include "ZQApplication/MIDILearn/Panel/MIDILearnPanelView.h"
+#include "ZQApplication/ParameterHandling/ParameterComponentsBuilder.h"
+#include "ZQApplication/Platform/Views/Environment.h"
 
 namespace zq {
 

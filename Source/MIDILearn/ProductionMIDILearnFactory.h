@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Host/ControlSurface/CSControlSurfaceFactory.h"
-#include "MIDILearn/Engine/MIDILearnAssignmentInteractorMessageCollectorDelegate.h"
-#include "MIDILearn/MIDILearnFactory.h"
-#include "Platform/Publisher.h"
+#include "ZQApplication/Host/ControlSurface/CSControlSurfaceFactory.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentInteractorMessageCollectorDelegate.h"
+#include "ZQApplication/MIDILearn/MIDILearnFactory.h"
+#include "ZQApplication/Platform/Publisher.h"
 
 namespace zq {
 

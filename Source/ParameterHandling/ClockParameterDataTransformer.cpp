@@ -1,6 +1,6 @@
-#include "ParameterHandling/ClockParameterDataTransformer.h"
+#include "ZQApplication/ParameterHandling/ClockParameterDataTransformer.h"
 
-#include "Platform/Text.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/AnnouncementServices.h"
-#include "ParameterHandling/ParameterUpdatePublisher.h"
-#include "ParameterHandling/SegmentedValueDifferenceCalculator.h"
+#include "ZQApplication/Host/AnnouncementServices.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdatePublisher.h"
+#include "ZQApplication/ParameterHandling/SegmentedValueDifferenceCalculator.h"
 
 namespace zq {
 

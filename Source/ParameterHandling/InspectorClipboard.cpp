@@ -1,4 +1,4 @@
-#include "ParameterHandling/InspectorClipboard.h"
+#include "ZQApplication/ParameterHandling/InspectorClipboard.h"
 
 namespace zq {
 

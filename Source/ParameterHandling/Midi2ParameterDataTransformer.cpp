@@ -1,6 +1,6 @@
-#include "ParameterHandling/Midi2ParameterDataTransformer.h"
+#include "ZQApplication/ParameterHandling/Midi2ParameterDataTransformer.h"
 
-#include "Platform/Text.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq {
 

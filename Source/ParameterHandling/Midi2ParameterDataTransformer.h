@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Host/AnnouncementServices.h"
-#include "Host/ZQMidiEventFormatter.h"
-#include "ParameterHandling/ParameterUpdatePublisher.h"
-#include "ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Host/AnnouncementServices.h"
+#include "ZQApplication/Host/ZQMidiEventFormatter.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdatePublisher.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
-#include "ParameterHandling/NumericParameterDataTransformer.h"
+#include "ZQApplication/ParameterHandling/NumericParameterDataTransformer.h"
 
-#include "Platform/Text.h"
+#include "ZQApplication/Platform/Text.h"
 
 #include <charconv>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Host/AnnouncementServices.h"
-#include "ParameterHandling/ParameterUpdatePublisher.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "Platform/NumberFormat.h"
+#include "ZQApplication/Host/AnnouncementServices.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdatePublisher.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Platform/NumberFormat.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
-#include "ParameterHandling/ParameterComponentsBuilder.h"
+#include "ZQApplication/ParameterHandling/ParameterComponentsBuilder.h"
 
-#include "ParameterHandling/ParameterPresenter.h"
-#include "ParameterHandling/ProductionParameterUpdateController.h"
-#include "Platform/Assert.h"
+#include "ZQApplication/ParameterHandling/ParameterPresenter.h"
+#include "ZQApplication/ParameterHandling/ProductionParameterUpdateController.h"
+#include "ZQApplication/Platform/Assert.h"
 
 namespace zq {
 

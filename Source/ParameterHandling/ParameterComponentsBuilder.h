@@ -1,16 +1,16 @@
 #pragma once
 
-#include "Host/AnnouncementServices.h"
-#include "Host/MessageCollector.h"
-#include "Host/UndoTransaction.h"
-#include "Host/ZQMidiEventFormatter.h"
-#include "ParameterHandling/InspectorClipboard.h"
-#include "ParameterHandling/ParameterListViewModel.h"
-#include "ParameterHandling/ParameterUpdatePublisher.h"
-#include "ParameterHandling/ParameterViewModelUpdateDelegate.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterStore.h"
-#include "ParameterHandling/SegmentedValueDifferenceCalculator.h"
-#include "Platform/Cases.h"
+#include "ZQApplication/Host/AnnouncementServices.h"
+#include "ZQApplication/Host/MessageCollector.h"
+#include "ZQApplication/Host/UndoTransaction.h"
+#include "ZQApplication/Host/ZQMidiEventFormatter.h"
+#include "ZQApplication/ParameterHandling/InspectorClipboard.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdatePublisher.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModelUpdateDelegate.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterStore.h"
+#include "ZQApplication/ParameterHandling/SegmentedValueDifferenceCalculator.h"
+#include "ZQApplication/Platform/Cases.h"
 
 namespace zq {
 

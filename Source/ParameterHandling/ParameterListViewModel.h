@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "ParameterHandling/ParameterObservingUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterObservingUpdateController.h"
 
 namespace zq {
 

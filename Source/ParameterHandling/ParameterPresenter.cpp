@@ -1,7 +1,7 @@
-#include "ParameterHandling/ParameterPresenter.h"
+#include "ZQApplication/ParameterHandling/ParameterPresenter.h"
 
-#include "Platform/Overloaded.h"
-#include "Platform/Text.h"
+#include "ZQApplication/Platform/Overloaded.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq {
 

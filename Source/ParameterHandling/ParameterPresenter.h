@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ParameterHandling/ClockParameterDataTransformer.h"
-#include "ParameterHandling/Midi2ParameterDataTransformer.h"
-#include "ParameterHandling/NumericParameterDataTransformer.h"
-#include "ParameterHandling/ParameterListViewModel.h"
-#include "ParameterHandling/ParameterViewModelUpdateDelegate.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterStore.h"
+#include "ZQApplication/ParameterHandling/ClockParameterDataTransformer.h"
+#include "ZQApplication/ParameterHandling/Midi2ParameterDataTransformer.h"
+#include "ZQApplication/ParameterHandling/NumericParameterDataTransformer.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModelUpdateDelegate.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterStore.h"
 
 namespace zq {
 

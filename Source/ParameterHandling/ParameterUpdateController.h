@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParameterHandling/ProtocolsAndTypes/ParameterRequests.h"
-#include "Platform/Publisher.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterRequests.h"
+#include "ZQApplication/Platform/Publisher.h"
 
 namespace zq {
 

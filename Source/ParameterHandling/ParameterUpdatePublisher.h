@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParameterHandling/ProtocolsAndTypes/ParameterData.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterData.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
-#include "ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
 
-#include "Platform/Overloaded.h"
-#include "Platform/Text.h"
+#include "ZQApplication/Platform/Overloaded.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq {
 

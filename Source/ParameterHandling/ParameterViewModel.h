@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Host/ChromaticNote.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterData.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterRequests.h"
-#include "Platform/Observable.h"
+#include "ZQApplication/Host/ChromaticNote.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterData.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterRequests.h"
+#include "ZQApplication/Platform/Observable.h"
 
 namespace zq {
 

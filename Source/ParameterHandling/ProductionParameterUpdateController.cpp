@@ -1,6 +1,6 @@
-#include "ParameterHandling/ProductionParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ProductionParameterUpdateController.h"
 
-#include "ParameterHandling/ParameterPresenter.h"
+#include "ZQApplication/ParameterHandling/ParameterPresenter.h"
 
 namespace zq {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Host/MessageCollector.h"
-#include "ParameterHandling/InspectorClipboard.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterStore.h"
-#include "ParameterHandling/SymetricUndoTransaction.h"
+#include "ZQApplication/Host/MessageCollector.h"
+#include "ZQApplication/ParameterHandling/InspectorClipboard.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterStore.h"
+#include "ZQApplication/ParameterHandling/SymetricUndoTransaction.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "ParameterHandling/SegmentedValueDifferenceCalculator.h"
+#include "ZQApplication/ParameterHandling/SegmentedValueDifferenceCalculator.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/ClockAndLengthConverter.h"
-#include "ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
+#include "ZQApplication/Host/ClockAndLengthConverter.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/UndoTransaction.h"
+#include "ZQApplication/Host/UndoTransaction.h"
 
 #include <memory>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "Platform/AnimatedValue.h"
+#include "ZQApplication/Platform/AnimatedValue.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "Platform/Announcements.h"
+#include "ZQApplication/Platform/Announcements.h"
 
 namespace zq {
 

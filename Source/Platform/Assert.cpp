@@ -1,4 +1,4 @@
-#include "Platform/Assert.h"
+#include "ZQApplication/Platform/Assert.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "Platform/Bundle.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 #include <QColor>
 #include <QCoreApplication>

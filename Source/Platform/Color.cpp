@@ -1,7 +1,7 @@
-#include "Platform/Color.h"
+#include "ZQApplication/Platform/Color.h"
 
-#include "Platform/Bundle.h"
-#include "Platform/Numeric.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Numeric.h"
 
 namespace zq {
 

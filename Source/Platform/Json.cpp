@@ -1,6 +1,6 @@
-#include "Platform/Json.h"
+#include "ZQApplication/Platform/Json.h"
 
-#include "Platform/Overloaded.h"
+#include "ZQApplication/Platform/Overloaded.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

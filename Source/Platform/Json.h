@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Number.h"
+#include "ZQApplication/Platform/Number.h"
 
 #include <map>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "Platform/MainQueue.h"
+#include "ZQApplication/Platform/MainQueue.h"
 
 #include <QCoreApplication>
 #include <QTimer>

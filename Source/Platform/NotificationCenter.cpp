@@ -1,4 +1,4 @@
-#include "Platform/NotificationCenter.h"
+#include "ZQApplication/Platform/NotificationCenter.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Publisher.h"
+#include "ZQApplication/Platform/Publisher.h"
 
 #include <any>
 #include <map>

@@ -1,4 +1,4 @@
-#include "Platform/Number.h"
+#include "ZQApplication/Platform/Number.h"
 
 namespace zq {
 

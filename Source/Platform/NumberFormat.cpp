@@ -1,6 +1,6 @@
-#include "Platform/NumberFormat.h"
+#include "ZQApplication/Platform/NumberFormat.h"
 
-#include "Platform/Text.h"
+#include "ZQApplication/Platform/Text.h"
 
 #include <QLocale>
 

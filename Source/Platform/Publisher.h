@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/MainQueue.h"
-#include "Platform/Signal.h"
+#include "ZQApplication/Platform/MainQueue.h"
+#include "ZQApplication/Platform/Signal.h"
 
 #include <optional>
 #include <tuple>

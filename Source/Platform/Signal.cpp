@@ -1,4 +1,4 @@
-#include "Platform/Signal.h"
+#include "ZQApplication/Platform/Signal.h"
 
 namespace zq {
 

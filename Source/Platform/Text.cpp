@@ -1,4 +1,4 @@
-#include "Platform/Text.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq {
 

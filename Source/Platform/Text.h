@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/NumberFormat.h"
+#include "ZQApplication/Platform/NumberFormat.h"
 
 #include <initializer_list>
 #include <string>

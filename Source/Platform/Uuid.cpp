@@ -1,4 +1,4 @@
-#include "Platform/Uuid.h"
+#include "ZQApplication/Platform/Uuid.h"
 
 #include <QUuid>
 

@@ -1,7 +1,7 @@
-#include "PropertyViews/Form.h"
+#include "ZQApplication/PropertyViews/Form.h"
 
-#include "Platform/Views/Environment.h"
-#include "Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Views/Label.h"
 
 #include <QPaintEvent>
 #include <QPainter>

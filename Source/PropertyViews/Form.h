@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Color.h"
-#include "Platform/Views/Stack.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Platform/Color.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "PropertyViews/Modifiers.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
 
-#include "Host/QuickHelp.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Environment.h"
-#include "PropertyViews/Form.h"
+#include "ZQApplication/Host/QuickHelp.h"
+#include "ZQApplication/Platform/UserDefaults.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/PropertyViews/Form.h"
 
 #include <QScrollArea>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controls/QuickHelpAccess.h"
-#include "Platform/Color.h"
+#include "ZQApplication/Controls/QuickHelpAccess.h"
+#include "ZQApplication/Platform/Color.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "PropertyViews/PressableRow.h"
+#include "ZQApplication/PropertyViews/PressableRow.h"
 
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QMouseEvent>
 

@@ -1,8 +1,8 @@
-#include "PropertyViews/PropertyRow.h"
+#include "ZQApplication/PropertyViews/PropertyRow.h"
 
-#include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/ParameterEnvironment.h"
-#include "Platform/Text.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
+#include "ZQApplication/Platform/Text.h"
 
 #include <QPaintEvent>
 #include <QPainter>

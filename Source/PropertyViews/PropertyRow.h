@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/TextLine.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/TextLine.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "StemSeparation/StSpColorTool.h"
+#include "ZQApplication/StemSeparation/StSpColorTool.h"
 
-#include "StemSeparation/StemTraits.h"
+#include "ZQApplication/StemSeparation/StemTraits.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/StemSeparation/SourceSeparationService.h"
-#include "Host/ZQColorPaletteProvider.h"
+#include "ZQApplication/Host/StemSeparation/SourceSeparationService.h"
+#include "ZQApplication/Host/ZQColorPaletteProvider.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
-#include "StemSeparation/StSpJob.h"
+#include "ZQApplication/StemSeparation/StSpJob.h"
 
-#include "Platform/MainQueue.h"
-#include "StemSeparation/StSpColorTool.h"
-#include "StemSeparation/StemTraits.h"
+#include "ZQApplication/Platform/MainQueue.h"
+#include "ZQApplication/StemSeparation/StSpColorTool.h"
+#include "ZQApplication/StemSeparation/StemTraits.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/StemSeparation/SourceSeparationCommandFactory.h"
-#include "Host/StemSeparation/SourceSeparationTexts.h"
+#include "ZQApplication/Host/StemSeparation/SourceSeparationCommandFactory.h"
+#include "ZQApplication/Host/StemSeparation/SourceSeparationTexts.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "StemSeparation/StSpPresets.h"
+#include "ZQApplication/StemSeparation/StSpPresets.h"
 
 namespace zq {
 

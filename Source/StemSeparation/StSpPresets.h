@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/StemSeparation/SourceSeparationCommandFactory.h"
-#include "Host/StemSeparation/SourceSeparationTexts.h"
-#include "Platform/Observable.h"
+#include "ZQApplication/Host/StemSeparation/SourceSeparationCommandFactory.h"
+#include "ZQApplication/Host/StemSeparation/SourceSeparationTexts.h"
+#include "ZQApplication/Platform/Observable.h"
 
 namespace zq {
 

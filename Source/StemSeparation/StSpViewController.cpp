@@ -1,9 +1,9 @@
-#include "StemSeparation/StSpViewController.h"
+#include "ZQApplication/StemSeparation/StSpViewController.h"
 
-#include "Platform/Text.h"
-#include "Platform/UserDefaults.h"
-#include "StemSeparation/StSpJob.h"
-#include "StemSeparation/StemTraits.h"
+#include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/Platform/UserDefaults.h"
+#include "ZQApplication/StemSeparation/StSpJob.h"
+#include "ZQApplication/StemSeparation/StemTraits.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StemSeparation/StSpPresets.h"
-#include "StemSeparation/StSpViewModel.h"
+#include "ZQApplication/StemSeparation/StSpPresets.h"
+#include "ZQApplication/StemSeparation/StSpViewModel.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "StemSeparation/StSpViewModel.h"
+#include "ZQApplication/StemSeparation/StSpViewModel.h"
 
 namespace zq {
 

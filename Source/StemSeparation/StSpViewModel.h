@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/StemSeparation/SourceSeparationCommandFactory.h"
-#include "Platform/Observable.h"
+#include "ZQApplication/Host/StemSeparation/SourceSeparationCommandFactory.h"
+#include "ZQApplication/Platform/Observable.h"
 
 namespace zq {
 

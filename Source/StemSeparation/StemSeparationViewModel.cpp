@@ -1,6 +1,6 @@
-#include "StemSeparation/StemSeparationViewModel.h"
+#include "ZQApplication/StemSeparation/StemSeparationViewModel.h"
 
-#include "StemSeparation/StemTraits.h"
+#include "ZQApplication/StemSeparation/StemTraits.h"
 
 namespace zq {
 

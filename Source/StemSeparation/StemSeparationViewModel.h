@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/StemSeparation/SourceSeparationTexts.h"
-#include "Platform/Color.h"
-#include "Platform/Observable.h"
+#include "ZQApplication/Host/StemSeparation/SourceSeparationTexts.h"
+#include "ZQApplication/Platform/Color.h"
+#include "ZQApplication/Platform/Observable.h"
 
 // The model of the four-stem form, the older and smaller sibling of the sheet. No command opens it.
 

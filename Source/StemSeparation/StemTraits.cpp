@@ -1,4 +1,4 @@
-#include "StemSeparation/StemTraits.h"
+#include "ZQApplication/StemSeparation/StemTraits.h"
 
 #include <algorithm>
 

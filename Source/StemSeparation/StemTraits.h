@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/StemSeparation/SourceSeparationService.h"
+#include "ZQApplication/Host/StemSeparation/SourceSeparationService.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
-#include "StepSequencer/EditModeTraits.h"
+#include "ZQApplication/StepSequencer/EditModeTraits.h"
 
-#include "Platform/Assert.h"
+#include "ZQApplication/Platform/Assert.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/StepSequencer/StepSequencerTypes.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterData.h"
+#include "ZQApplication/Host/StepSequencer/StepSequencerTypes.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterData.h"
 
 namespace zq {
 

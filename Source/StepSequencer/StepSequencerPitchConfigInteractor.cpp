@@ -1,12 +1,12 @@
-#include "StepSequencer/StepSequencerPitchConfigInteractor.h"
+#include "ZQApplication/StepSequencer/StepSequencerPitchConfigInteractor.h"
 
-#include "Host/ChromaticNote.h"
-#include "Host/StepSequencer/ZQStepSequencerLibrary.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectableItemsProvider.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectionParameterMapper.h"
-#include "Platform/Assert.h"
-#include "Platform/Bundle.h"
-#include "Platform/Cases.h"
+#include "ZQApplication/Host/ChromaticNote.h"
+#include "ZQApplication/Host/StepSequencer/ZQStepSequencerLibrary.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectableItemsProvider.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectionParameterMapper.h"
+#include "ZQApplication/Platform/Assert.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Cases.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/StepSequencer/ZQStepSequencerControlsCoordinatorDelegate.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
+#include "ZQApplication/Host/StepSequencer/ZQStepSequencerControlsCoordinatorDelegate.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
 
 namespace zq {
 

@@ -1,15 +1,15 @@
-#include "StepSequencer/StepSequencerRandomizationInteractor.h"
+#include "ZQApplication/StepSequencer/StepSequencerRandomizationInteractor.h"
 
-#include "Host/ChromaticNote.h"
-#include "Host/StepSequencer/ZQStepSequencerLibrary.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/MidiParameterMapper.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/NumericParameterMapper.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ScalarParameterMappers.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectableItemsProvider.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectionParameterMapper.h"
-#include "Platform/Assert.h"
-#include "Platform/NumberFormat.h"
-#include "StepSequencer/EditModeTraits.h"
+#include "ZQApplication/Host/ChromaticNote.h"
+#include "ZQApplication/Host/StepSequencer/ZQStepSequencerLibrary.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/MidiParameterMapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/NumericParameterMapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ScalarParameterMappers.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectableItemsProvider.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectionParameterMapper.h"
+#include "ZQApplication/Platform/Assert.h"
+#include "ZQApplication/Platform/NumberFormat.h"
+#include "ZQApplication/StepSequencer/EditModeTraits.h"
 
 namespace zq {
 

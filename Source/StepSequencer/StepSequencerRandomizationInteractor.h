@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/StepSequencer/Randomization.h"
-#include "Host/ZQMidiEventFormatter.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
+#include "ZQApplication/Host/StepSequencer/Randomization.h"
+#include "ZQApplication/Host/ZQMidiEventFormatter.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
 
 namespace zq {
 

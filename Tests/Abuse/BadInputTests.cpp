@@ -3,11 +3,11 @@
 #include "Abuse/RandomHost.h"
 #include "ExampleHost/Scenes.h"
 #include "ExampleHost/Windows/GalleryWindow.h"
-#include "Inspectors/Framework/InspectorSectionRepository.h"
-#include "ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
-#include "Platform/NumberFormat.h"
-#include "Platform/UserDefaults.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionRepository.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
+#include "ZQApplication/Platform/NumberFormat.h"
+#include "ZQApplication/Platform/UserDefaults.h"
 
 #include <QApplication>
 #include <QLocale>

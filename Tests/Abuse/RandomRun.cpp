@@ -4,12 +4,12 @@
 #include "Abuse/RandomHost.h"
 #include "Abuse/RandomUser.h"
 #include "ExampleHost/Adapters/Inspectors/SectionStateFile.h"
-#include "Inspectors/Chord/Views/ChordPopoverSessionState.h"
-#include "ParameterHandling/InspectorClipboard.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/Views/View.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Inspectors/Chord/Views/ChordPopoverSessionState.h"
+#include "ZQApplication/ParameterHandling/InspectorClipboard.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Platform/UserDefaults.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QApplication>
 #include <QFile>

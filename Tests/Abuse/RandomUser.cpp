@@ -1,8 +1,8 @@
 #include "Abuse/RandomUser.h"
 
 #include "Abuse/BadValues.h"
-#include "Platform/Views/Accessibility.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
 
 #include <QApplication>
 #include <QClipboard>

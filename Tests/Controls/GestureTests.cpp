@@ -1,9 +1,9 @@
-#include "Controls/Gestures/DragAndTapGesture.h"
-#include "Controls/Gestures/VelocityBasedScrubbing.h"
-#include "Controls/Scrubber.h"
-#include "Platform/Views/Stack.h"
 #include "Support/ManualQueue.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Controls/Gestures/DragAndTapGesture.h"
+#include "ZQApplication/Controls/Gestures/VelocityBasedScrubbing.h"
+#include "ZQApplication/Controls/Scrubber.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QLineEdit>
 #include <QShortcut>

@@ -1,7 +1,7 @@
-#include "Controls/InputPopover.h"
-#include "Controls/Keypad/NumericInputEnvironment.h"
-#include "Controls/Keypad/NumericInputPopover.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Controls/InputPopover.h"
+#include "ZQApplication/Controls/Keypad/NumericInputEnvironment.h"
+#include "ZQApplication/Controls/Keypad/NumericInputPopover.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

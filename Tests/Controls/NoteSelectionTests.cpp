@@ -1,6 +1,6 @@
-#include "Controls/NoteSelection.h"
-#include "Platform/Views/View.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Controls/NoteSelection.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "ExampleHost/Scenes.h"
 #include "ExampleHost/Windows/Song/SongWindow.h"
-#include "Inspectors/Framework/Views/CollapsibleSection.h"
-#include "PropertyViews/PropertyRow.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Inspectors/Framework/Views/CollapsibleSection.h"
+#include "ZQApplication/PropertyViews/PropertyRow.h"
 
 #include <QAbstractButton>
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
-#include "ParameterHandling/ParameterObservingUpdateController.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ClockParameterMapper.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/NumericParameterMapper.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ScalarParameterMappers.h"
 #include "Support/ParameterStack.h"
+#include "ZQApplication/ParameterHandling/ParameterObservingUpdateController.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ClockParameterMapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/NumericParameterMapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ScalarParameterMappers.h"
 
 #include <gmock/gmock.h>
 

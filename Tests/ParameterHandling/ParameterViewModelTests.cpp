@@ -1,5 +1,5 @@
-#include "ParameterHandling/ParameterListViewModel.h"
 #include "Support/ParameterStack.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
-#include "ParameterHandling/ParameterPresenter.h"
 #include "Support/ParameterStack.h"
+#include "ZQApplication/ParameterHandling/ParameterPresenter.h"
 
 #include <gmock/gmock.h>
 

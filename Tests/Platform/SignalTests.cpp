@@ -1,6 +1,6 @@
-#include "Platform/NotificationCenter.h"
-#include "Platform/Observable.h"
 #include "Support/ManualQueue.h"
+#include "ZQApplication/Platform/NotificationCenter.h"
+#include "ZQApplication/Platform/Observable.h"
 
 #include <QCoreApplication>
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
-#include "Platform/Bundle.h"
-#include "Platform/Json.h"
-#include "Platform/Text.h"
-#include "Platform/UserDefaults.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Json.h"
+#include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/Platform/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,12 +1,12 @@
-#include "Platform/UserDefaults.h"
-#include "Platform/Views/Sheet.h"
-#include "StemSeparation/Commands/SourceSeparationCommandFactoryImpl.h"
-#include "StemSeparation/StSpColorTool.h"
-#include "StemSeparation/StSpViewController.h"
-#include "StemSeparation/Views/EqualWidthHStack.h"
-#include "StemSeparation/Views/StemSeparationContentView.h"
 #include "Support/ManualQueue.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Platform/UserDefaults.h"
+#include "ZQApplication/Platform/Views/Sheet.h"
+#include "ZQApplication/StemSeparation/Commands/SourceSeparationCommandFactoryImpl.h"
+#include "ZQApplication/StemSeparation/StSpColorTool.h"
+#include "ZQApplication/StemSeparation/StSpViewController.h"
+#include "ZQApplication/StemSeparation/Views/EqualWidthHStack.h"
+#include "ZQApplication/StemSeparation/Views/StemSeparationContentView.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,12 +1,12 @@
-#include "Controls/SegmentedControl.h"
 #include "ExampleHost/Adapters/StepSequencer/Sequencer.h"
 #include "ExampleHost/Adapters/StepSequencer/SequencerLibrary.h"
 #include "ExampleHost/Adapters/VelocityFormatter.h"
-#include "ParameterHandling/ParameterComponentsBuilder.h"
-#include "PropertyViews/Form.h"
-#include "StepSequencer/StepSequencerRandomizationInteractor.h"
-#include "StepSequencer/Views/StepSequencerRandomizationView.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Controls/SegmentedControl.h"
+#include "ZQApplication/ParameterHandling/ParameterComponentsBuilder.h"
+#include "ZQApplication/PropertyViews/Form.h"
+#include "ZQApplication/StepSequencer/StepSequencerRandomizationInteractor.h"
+#include "ZQApplication/StepSequencer/Views/StepSequencerRandomizationView.h"
 
 #include <gtest/gtest.h>
 

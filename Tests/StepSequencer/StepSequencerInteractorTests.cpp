@@ -1,12 +1,12 @@
 #include "ExampleHost/Adapters/StepSequencer/Sequencer.h"
 #include "ExampleHost/Adapters/StepSequencer/SequencerLibrary.h"
 #include "ExampleHost/Adapters/VelocityFormatter.h"
-#include "StepSequencer/StepSequencerPitchConfigInteractor.h"
-#include "StepSequencer/StepSequencerRandomizationInteractor.h"
-#include "StepSequencer/Views/StepSequencerPitchConfigView.h"
 #include "Support/ParameterStack.h"
 #include "Support/Widgets.h"
 #include "Support/WiredStore.h"
+#include "ZQApplication/StepSequencer/StepSequencerPitchConfigInteractor.h"
+#include "ZQApplication/StepSequencer/StepSequencerRandomizationInteractor.h"
+#include "ZQApplication/StepSequencer/Views/StepSequencerPitchConfigView.h"
 
 #include <QLabel>
 #include <gmock/gmock.h>

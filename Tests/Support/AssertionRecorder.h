@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Assert.h"
+#include "ZQApplication/Platform/Assert.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/MainQueue.h"
+#include "ZQApplication/Platform/MainQueue.h"
 
 #include <map>
 

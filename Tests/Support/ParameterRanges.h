@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Inspectors/Playback/ParameterSet.h"
-#include "Platform/Cases.h"
-#include "Platform/Text.h"
+#include "ZQApplication/Inspectors/Playback/ParameterSet.h"
+#include "ZQApplication/Platform/Cases.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq::test {
 

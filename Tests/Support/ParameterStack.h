@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParameterHandling/ParameterComponentsBuilder.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
+#include "ZQApplication/ParameterHandling/ParameterComponentsBuilder.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
 
 namespace zq::test {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParameterHandling/ParameterComponentsBuilder.h"
-#include "ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterComponentsBuilder.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
 
 #include <set>
 #include <stdexcept>

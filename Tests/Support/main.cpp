@@ -1,4 +1,4 @@
-#include "Platform/UserDefaults.h"
+#include "ZQApplication/Platform/UserDefaults.h"
 
 #include <QApplication>
 #include <QFile>

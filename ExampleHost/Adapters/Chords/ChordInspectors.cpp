@@ -3,7 +3,7 @@
 #include "ExampleHost/Adapters/Chords/ChordManagers.h"
 #include "ExampleHost/Adapters/FourFourConverter.h"
 #include "ExampleHost/Adapters/SongMessageCollector.h"
-#include "Inspectors/Factories/ZQApplicationInspectorFactory.h"
+#include "ZQApplication/Inspectors/Factories/ZQApplicationInspectorFactory.h"
 
 namespace zq::example {
 

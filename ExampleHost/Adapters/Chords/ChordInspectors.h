@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ExampleHost/Document/SongDocument.h"
-#include "Inspectors/Framework/Inspector.h"
-#include "Inspectors/Framework/InspectorHierarchyViewModel.h"
+#include "ZQApplication/Inspectors/Framework/Inspector.h"
+#include "ZQApplication/Inspectors/Framework/InspectorHierarchyViewModel.h"
 
 namespace zq {
 class ZQApplicationInspectorFactory;

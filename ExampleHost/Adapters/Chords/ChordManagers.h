@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ExampleHost/Document/SongDocument.h"
-#include "Host/Chord/ZQMultiChordGroupManagerProtocol.h"
-#include "Host/Chord/ZQMultiHarmonyManager.h"
-#include "Platform/Observable.h"
+#include "ZQApplication/Host/Chord/ZQMultiChordGroupManagerProtocol.h"
+#include "ZQApplication/Host/Chord/ZQMultiHarmonyManager.h"
+#include "ZQApplication/Platform/Observable.h"
 
 namespace zq::example {
 

@@ -6,12 +6,12 @@
 #include "ExampleHost/Adapters/Regions/RegionResources.h"
 #include "ExampleHost/Adapters/Track/TrackMenus.h"
 #include "ExampleHost/Adapters/VelocityFormatter.h"
-#include "Inspectors/Factories/InternalInspectorFactory.h"
-#include "Inspectors/Factories/ZQApplicationInspectorFactory.h"
-#include "Inspectors/Framework/Hierarchy/InspectorHierarchyController.h"
-#include "Inspectors/Framework/Hierarchy/InspectorHierarchyFilterChain.h"
-#include "Inspectors/Framework/Hierarchy/InspectorPresentationControllerCallRecorder.h"
-#include "Inspectors/Region/RegionInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Factories/InternalInspectorFactory.h"
+#include "ZQApplication/Inspectors/Factories/ZQApplicationInspectorFactory.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorHierarchyController.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorHierarchyFilterChain.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorPresentationControllerCallRecorder.h"
+#include "ZQApplication/Inspectors/Region/RegionInspectorInteractor.h"
 
 namespace zq::example {
 

@@ -3,8 +3,8 @@
 #include "ExampleHost/Adapters/Inspectors/SectionStateFile.h"
 #include "ExampleHost/Adapters/Track/SongTracks.h"
 #include "ExampleHost/Document/SongDocument.h"
-#include "Inspectors/Framework/Hierarchy/InspectorHierarchyGestures.h"
-#include "Inspectors/Framework/InspectorContainerViewModel.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorHierarchyGestures.h"
+#include "ZQApplication/Inspectors/Framework/InspectorContainerViewModel.h"
 
 namespace zq {
 class InspectorHierarchyController;

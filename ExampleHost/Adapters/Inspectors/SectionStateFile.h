@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorSectionRepository.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionRepository.h"
 
 #include <QString>
 

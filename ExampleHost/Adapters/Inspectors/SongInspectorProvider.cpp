@@ -3,9 +3,9 @@
 #include "ExampleHost/Adapters/Chords/ChordInspectors.h"
 #include "ExampleHost/Adapters/Regions/CellResources.h"
 #include "ExampleHost/Adapters/Regions/RegionResources.h"
-#include "Inspectors/Factories/InternalInspectorFactory.h"
-#include "Inspectors/Framework/Hierarchy/InspectorHierarchyFilterChain.h"
-#include "ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/Inspectors/Factories/InternalInspectorFactory.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorHierarchyFilterChain.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
 
 namespace zq::example {
 

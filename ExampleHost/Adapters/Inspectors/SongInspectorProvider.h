@@ -2,8 +2,8 @@
 
 #include "ExampleHost/Adapters/Track/SongTracks.h"
 #include "ExampleHost/Document/SongDocument.h"
-#include "Inspectors/Framework/InspectorHierarchyViewModel.h"
-#include "Inspectors/Framework/InspectorProvider.h"
+#include "ZQApplication/Inspectors/Framework/InspectorHierarchyViewModel.h"
+#include "ZQApplication/Inspectors/Framework/InspectorProvider.h"
 
 namespace zq {
 class InspectorHierarchyFilterChain;

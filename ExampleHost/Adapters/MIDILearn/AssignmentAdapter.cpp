@@ -1,7 +1,7 @@
 #include "ExampleHost/Adapters/MIDILearn/AssignmentAdapter.h"
 
-#include "Host/ControlSurface/CSControlSurfaceController.h"
-#include "Platform/NotificationCenter.h"
+#include "ZQApplication/Host/ControlSurface/CSControlSurfaceController.h"
+#include "ZQApplication/Platform/NotificationCenter.h"
 
 namespace zq::example {
 

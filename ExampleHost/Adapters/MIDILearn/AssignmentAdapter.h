@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Document/MIDILearn/ControlSurface.h"
-#include "Host/ControlSurface/CSAssignment.h"
+#include "ZQApplication/Host/ControlSurface/CSAssignment.h"
 
 namespace zq::example {
 

@@ -1,7 +1,7 @@
 #include "ExampleHost/Adapters/MIDILearn/ControlSurfaceFactory.h"
 
 #include "ExampleHost/Adapters/MIDILearn/LearnItemAdapter.h"
-#include "Host/ControlSurface/CSAssignmentNullObject.h"
+#include "ZQApplication/Host/ControlSurface/CSAssignmentNullObject.h"
 
 namespace zq::example {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Document/MIDILearn/ControlSurface.h"
-#include "Host/ControlSurface/CSControlSurfaceFactory.h"
+#include "ZQApplication/Host/ControlSurface/CSControlSurfaceFactory.h"
 
 namespace zq::example {
 

@@ -1,6 +1,6 @@
 #include "ExampleHost/Adapters/MIDILearn/LearnItemAdapter.h"
 
-#include "Platform/Text.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq::example {
 

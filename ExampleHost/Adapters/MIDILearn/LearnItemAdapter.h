@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Adapters/MIDILearn/AssignmentAdapter.h"
-#include "Host/ControlSurface/CSLearnRecentAssignments.h"
+#include "ZQApplication/Host/ControlSurface/CSLearnRecentAssignments.h"
 
 namespace zq::example {
 

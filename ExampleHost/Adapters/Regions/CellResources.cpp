@@ -3,7 +3,7 @@
 #include "ExampleHost/Adapters/FourFourConverter.h"
 #include "ExampleHost/Adapters/Regions/ClipProperties.h"
 #include "ExampleHost/Adapters/SongMessageCollector.h"
-#include "Platform/NotificationCenter.h"
+#include "ZQApplication/Platform/NotificationCenter.h"
 
 namespace zq::example {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Document/SongDocument.h"
-#include "Inspectors/Cell/MultiClipManagerResources.h"
+#include "ZQApplication/Inspectors/Cell/MultiClipManagerResources.h"
 
 namespace zq::example {
 

@@ -1,8 +1,8 @@
 #include "ExampleHost/Adapters/Regions/ClipProperties.h"
 
 #include "ExampleHost/Adapters/Regions/PlaybackLimits.h"
-#include "Host/Cell/VantriClipPropertiesNullObject.h"
-#include "Host/Cell/VantriClipRelativePropertiesNullObject.h"
+#include "ZQApplication/Host/Cell/VantriClipPropertiesNullObject.h"
+#include "ZQApplication/Host/Cell/VantriClipRelativePropertiesNullObject.h"
 
 namespace zq::example {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ExampleHost/Adapters/SelectedObjects.h"
-#include "Host/Cell/VantriClipProperties.h"
-#include "Host/Cell/VantriClipRelativeProperties.h"
+#include "ZQApplication/Host/Cell/VantriClipProperties.h"
+#include "ZQApplication/Host/Cell/VantriClipRelativeProperties.h"
 
 // Both present `cells` to a cell inspector. What this song has no notion of is left to the null objects.
 

@@ -1,6 +1,6 @@
 #include "ExampleHost/Adapters/Regions/PlaybackMenus.h"
 
-#include "Host/Cell/ClipTexts.h"
+#include "ZQApplication/Host/Cell/ClipTexts.h"
 
 #include <numeric>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Cell/CellInspectorMenuEnumerators.h"
-#include "Inspectors/Region/RegionInspectorMenuEnumerators.h"
+#include "ZQApplication/Inspectors/Cell/CellInspectorMenuEnumerators.h"
+#include "ZQApplication/Inspectors/Region/RegionInspectorMenuEnumerators.h"
 
 namespace zq::example {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Adapters/SelectedObjects.h"
-#include "Host/Region/ZQMultiRegionManagerProtocol.h"
+#include "ZQApplication/Host/Region/ZQMultiRegionManagerProtocol.h"
 
 namespace zq::example {
 

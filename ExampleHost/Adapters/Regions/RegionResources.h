@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Document/SongDocument.h"
-#include "Inspectors/Region/MultiRegionManagerResources.h"
+#include "ZQApplication/Inspectors/Region/MultiRegionManagerResources.h"
 
 namespace zq::example {
 

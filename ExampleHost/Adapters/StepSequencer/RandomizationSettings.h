@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Document/Pattern.h"
-#include "Host/StepSequencer/Randomization.h"
+#include "ZQApplication/Host/StepSequencer/Randomization.h"
 
 namespace zq::example {
 

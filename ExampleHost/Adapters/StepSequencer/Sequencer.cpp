@@ -1,6 +1,6 @@
 #include "ExampleHost/Adapters/StepSequencer/Sequencer.h"
 
-#include "StepSequencer/EditModeTraits.h"
+#include "ZQApplication/StepSequencer/EditModeTraits.h"
 
 namespace zq::example {
 

@@ -2,7 +2,7 @@
 
 #include "ExampleHost/Adapters/StepSequencer/RandomizationSettings.h"
 #include "ExampleHost/Document/Document.h"
-#include "Host/StepSequencer/ZQStepSequencerControlsCoordinatorDelegate.h"
+#include "ZQApplication/Host/StepSequencer/ZQStepSequencerControlsCoordinatorDelegate.h"
 
 #include <map>
 #include <random>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/StepSequencer/ZQStepSequencerLibrary.h"
+#include "ZQApplication/Host/StepSequencer/ZQStepSequencerLibrary.h"
 
 namespace zq::example {
 

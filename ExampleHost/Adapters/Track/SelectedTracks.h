@@ -2,7 +2,7 @@
 
 #include "ExampleHost/Document/MidiDevices.h"
 #include "ExampleHost/Document/SongDocument.h"
-#include "Host/Track/ZQMultiTrackInspectorManagerInterface.h"
+#include "ZQApplication/Host/Track/ZQMultiTrackInspectorManagerInterface.h"
 
 namespace zq::example {
 

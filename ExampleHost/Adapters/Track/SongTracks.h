@@ -2,8 +2,8 @@
 
 #include "ExampleHost/Document/MidiDevices.h"
 #include "ExampleHost/Document/SongDocument.h"
-#include "Inspectors/Track/ZQMultiTrackManagerResources.h"
-#include "Platform/Command.h"
+#include "ZQApplication/Inspectors/Track/ZQMultiTrackManagerResources.h"
+#include "ZQApplication/Platform/Command.h"
 
 namespace zq::example {
 

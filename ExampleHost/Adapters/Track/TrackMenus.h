@@ -2,9 +2,9 @@
 
 #include "ExampleHost/Document/MidiDevices.h"
 #include "ExampleHost/Document/SongDocument.h"
-#include "Host/Track/MIDIToHostMenuController.h"
-#include "Host/Track/ZQMultiTrackInspectorManagerInterface.h"
-#include "Inspectors/Track/TrackInspectorMenuEnumerators.h"
+#include "ZQApplication/Host/Track/MIDIToHostMenuController.h"
+#include "ZQApplication/Host/Track/ZQMultiTrackInspectorManagerInterface.h"
+#include "ZQApplication/Inspectors/Track/TrackInspectorMenuEnumerators.h"
 
 namespace zq::example {
 

@@ -2,7 +2,7 @@
 
 #include "ExampleHost/Document/MIDILearn/DeviceControl.h"
 #include "ExampleHost/Document/MIDILearn/Mixer.h"
-#include "Platform/Uuid.h"
+#include "ZQApplication/Platform/Uuid.h"
 
 #include <variant>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Document/MIDILearn/Assignment.h"
-#include "Host/ControlSurface/CSLearnRecentAssignments.h"
+#include "ZQApplication/Host/ControlSurface/CSLearnRecentAssignments.h"
 
 #include <set>
 

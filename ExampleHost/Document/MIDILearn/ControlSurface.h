@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Document/MIDILearn/AssignmentList.h"
-#include "Platform/MainQueue.h"
+#include "ZQApplication/Platform/MainQueue.h"
 
 namespace zq::example {
 

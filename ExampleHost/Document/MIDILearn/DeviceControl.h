@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/ControlSurface/ControlSurfaceTypes.h"
+#include "ZQApplication/Host/ControlSurface/ControlSurfaceTypes.h"
 
 namespace zq::example {
 

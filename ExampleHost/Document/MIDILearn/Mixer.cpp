@@ -1,6 +1,6 @@
 #include "ExampleHost/Document/MIDILearn/Mixer.h"
 
-#include "Platform/Text.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq::example {
 namespace {

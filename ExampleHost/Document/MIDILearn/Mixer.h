@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ExampleHost/Document/Document.h"
-#include "Host/ControlSurface/ControlSurfaceTypes.h"
-#include "Platform/Numeric.h"
+#include "ZQApplication/Host/ControlSurface/ControlSurfaceTypes.h"
+#include "ZQApplication/Platform/Numeric.h"
 
 #include <array>
 #include <map>

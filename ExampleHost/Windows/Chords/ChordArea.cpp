@@ -2,7 +2,7 @@
 
 #include "ExampleHost/Windows/Chords/ChordTrackView.h"
 #include "ExampleHost/Windows/Chords/OnScreenKeyboard.h"
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QPushButton>
 

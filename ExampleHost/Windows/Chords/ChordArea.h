@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ExampleHost/Adapters/Chords/ChordManagers.h"
-#include "Inspectors/Factories/ZQApplicationInspectorFactory.h"
-#include "Platform/Views/Label.h"
+#include "ZQApplication/Inspectors/Factories/ZQApplicationInspectorFactory.h"
+#include "ZQApplication/Platform/Views/Label.h"
 
 class QPushButton;
 

@@ -1,8 +1,8 @@
 #include "ExampleHost/Windows/Chords/ChordPanes.h"
 
-#include "Inspectors/Chord/ChordParameterID.h"
-#include "PropertyViews/Builder/ParameterRows.h"
-#include "PropertyViews/Form.h"
+#include "ZQApplication/Inspectors/Chord/ChordParameterID.h"
+#include "ZQApplication/PropertyViews/Builder/ParameterRows.h"
+#include "ZQApplication/PropertyViews/Form.h"
 
 #include <QScrollArea>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Framework/Inspector.h"
-#include "PropertyViews/Pickers/PickerPopovers.h"
+#include "ZQApplication/Inspectors/Framework/Inspector.h"
+#include "ZQApplication/PropertyViews/Pickers/PickerPopovers.h"
 
 // The library has no views for the chord inspectors, so the host composes them from its property rows.
 

@@ -1,10 +1,10 @@
 #include "ExampleHost/Windows/Chords/OnScreenKeyboard.h"
 
-#include "Host/ChromaticNote.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Stack.h"
-#include "Platform/Views/Theme.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Host/ChromaticNote.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QAbstractButton>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "ExampleHost/Windows/MIDILearn/ControllerView.h"
 
 #include "ExampleHost/Windows/MIDILearn/HostControls.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QCheckBox>
 #include <QComboBox>

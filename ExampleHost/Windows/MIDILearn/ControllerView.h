@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Document/MIDILearn/ControlSurface.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 class QAbstractSlider;
 class QComboBox;

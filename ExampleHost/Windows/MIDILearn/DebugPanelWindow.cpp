@@ -3,11 +3,11 @@
 #include "ExampleHost/Adapters/MIDILearn/ControlSurfaceFactory.h"
 #include "ExampleHost/Adapters/MIDILearn/LearnItemAdapter.h"
 #include "ExampleHost/Windows/WindowPlacement.h"
-#include "MIDILearn/Engine/MIDILearnController.h"
-#include "MIDILearn/Engine/MIDILearnNavigation.h"
-#include "MIDILearn/Panel/MIDILearnDebugPanelAssignmentDetailsView.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnController.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnNavigation.h"
+#include "ZQApplication/MIDILearn/Panel/MIDILearnDebugPanelAssignmentDetailsView.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QPointer>
 #include <QScreen>

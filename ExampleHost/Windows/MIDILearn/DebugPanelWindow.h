@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ExampleHost/Document/MIDILearn/ControlSurface.h"
-#include "MIDILearn/ProductionMIDILearnFactory.h"
-#include "Platform/Views/PanelWindow.h"
+#include "ZQApplication/MIDILearn/ProductionMIDILearnFactory.h"
+#include "ZQApplication/Platform/Views/PanelWindow.h"
 
 namespace zq::example {
 

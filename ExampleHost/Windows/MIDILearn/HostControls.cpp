@@ -1,8 +1,8 @@
 #include "ExampleHost/Windows/MIDILearn/HostControls.h"
 
-#include "Controls/Gestures/EditGuard.h"
-#include "Platform/Views/Stack.h"
-#include "Platform/Views/Strings.h"
+#include "ZQApplication/Controls/Gestures/EditGuard.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/Strings.h"
 
 namespace zq::example {
 

@@ -5,9 +5,9 @@
 #include "ExampleHost/Windows/MIDILearn/DebugPanelWindow.h"
 #include "ExampleHost/Windows/MIDILearn/MixerView.h"
 #include "ExampleHost/Windows/WindowPlacement.h"
-#include "MIDILearn/Engine/MIDILearnPanel.h"
-#include "MIDILearn/MIDILearnFloatingPanel.h"
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanel.h"
+#include "ZQApplication/MIDILearn/MIDILearnFloatingPanel.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QPushButton>
 #include <QScreen>

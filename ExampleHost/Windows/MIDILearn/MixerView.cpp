@@ -1,9 +1,9 @@
 #include "ExampleHost/Windows/MIDILearn/MixerView.h"
 
 #include "ExampleHost/Windows/MIDILearn/HostControls.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/Stack.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "ExampleHost/Document/Palette.h"
 #include "ExampleHost/Windows/Tiles/Timeline.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QPainter>
 

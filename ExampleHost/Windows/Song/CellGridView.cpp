@@ -1,8 +1,8 @@
 #include "ExampleHost/Windows/Song/CellGridView.h"
 
 #include "ExampleHost/Document/Palette.h"
-#include "Platform/Views/TextLine.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/TextLine.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QPainter>
 

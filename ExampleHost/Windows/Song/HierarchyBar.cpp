@@ -1,10 +1,10 @@
 #include "ExampleHost/Windows/Song/HierarchyBar.h"
 
 #include "ExampleHost/Windows/Song/LevelTabs.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QToolButton>
 

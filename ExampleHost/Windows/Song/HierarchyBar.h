@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Inspectors/Framework/Hierarchy/InspectorHierarchyGestures.h"
-#include "Inspectors/Framework/InspectorHierarchyViewModel.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorHierarchyGestures.h"
+#include "ZQApplication/Inspectors/Framework/InspectorHierarchyViewModel.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 class QTabBar;
 class QToolButton;

@@ -1,9 +1,9 @@
 #include "ExampleHost/Windows/Song/InspectorPane.h"
 
 #include "ExampleHost/Windows/Song/InspectorViews.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Stack.h"
-#include "PropertyViews/Modifiers.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
 
 namespace zq::example {
 

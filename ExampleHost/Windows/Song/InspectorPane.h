@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorContainerViewModel.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Inspectors/Framework/InspectorContainerViewModel.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 namespace zq::example {
 

@@ -2,10 +2,10 @@
 
 #include "ExampleHost/Windows/Chords/ChordPanes.h"
 #include "ExampleHost/Windows/Pickers.h"
-#include "Inspectors/Cell/Views/CellInspectorView.h"
-#include "Inspectors/Region/Views/RegionInspectorView.h"
-#include "Inspectors/Track/Views/TrackInspectorView.h"
-#include "Platform/Views/Label.h"
+#include "ZQApplication/Inspectors/Cell/Views/CellInspectorView.h"
+#include "ZQApplication/Inspectors/Region/Views/RegionInspectorView.h"
+#include "ZQApplication/Inspectors/Track/Views/TrackInspectorView.h"
+#include "ZQApplication/Platform/Views/Label.h"
 
 namespace zq::example {
 

@@ -1,8 +1,8 @@
 #include "ExampleHost/Windows/Song/LevelTabs.h"
 
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

@@ -1,6 +1,5 @@
 #include "ExampleHost/Windows/Song/SongWindow.h"
 
-#include "Controls/Gestures/EditGuard.h"
 #include "ExampleHost/Windows/BluetoothDevices.h"
 #include "ExampleHost/Windows/Chords/ChordArea.h"
 #include "ExampleHost/Windows/Song/ArrangementView.h"
@@ -10,9 +9,10 @@
 #include "ExampleHost/Windows/Song/StemMenu.h"
 #include "ExampleHost/Windows/ValueDisplay.h"
 #include "ExampleHost/Windows/WindowPlacement.h"
-#include "Inspectors/OrrinOS/InspectorPanel.h"
-#include "Platform/Views/Stack.h"
-#include "PropertyViews/Modifiers.h"
+#include "ZQApplication/Controls/Gestures/EditGuard.h"
+#include "ZQApplication/Inspectors/OrrinOS/InspectorPanel.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
 
 #include <QMenuBar>
 

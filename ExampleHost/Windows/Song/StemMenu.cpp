@@ -1,8 +1,8 @@
 #include "ExampleHost/Windows/Song/StemMenu.h"
 
-#include "Host/ZQQuickHelpService.h"
-#include "PropertyViews/Modifiers.h"
-#include "StemSeparation/Views/StemSeparationContentView.h"
+#include "ZQApplication/Host/ZQQuickHelpService.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
+#include "ZQApplication/StemSeparation/Views/StemSeparationContentView.h"
 
 namespace zq::example {
 

@@ -2,7 +2,7 @@
 
 #include "ExampleHost/Adapters/StemSeparation.h"
 #include "ExampleHost/Windows/HostWindow.h"
-#include "StemSeparation/Commands/SourceSeparationCommandFactoryImpl.h"
+#include "ZQApplication/StemSeparation/Commands/SourceSeparationCommandFactoryImpl.h"
 
 #include <QMenu>
 

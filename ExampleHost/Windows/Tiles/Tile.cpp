@@ -1,8 +1,8 @@
 #include "ExampleHost/Windows/Tiles/Tile.h"
 
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/TextLine.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/TextLine.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QMouseEvent>
 #include <QPainter>

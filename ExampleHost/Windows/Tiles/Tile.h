@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ExampleHost/Document/SongDocument.h"
-#include "Platform/Color.h"
-#include "Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Color.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
 
 namespace zq::example {
 

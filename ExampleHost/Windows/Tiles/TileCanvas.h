@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExampleHost/Windows/Tiles/Tile.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QPointer>
 

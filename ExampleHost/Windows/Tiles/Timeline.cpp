@@ -1,6 +1,6 @@
 #include "ExampleHost/Windows/Tiles/Timeline.h"
 
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QWidget>
 

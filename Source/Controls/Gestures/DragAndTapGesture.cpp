@@ -1,4 +1,4 @@
-#include "Controls/Gestures/DragAndTapGesture.h"
+#include "ZQApplication/Controls/Gestures/DragAndTapGesture.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Controls/Gestures/DragGestureUpdateStrategy.h"
-#include "Controls/Gestures/EditGuard.h"
-#include "Platform/Views/Accessibility.h"
+#include "ZQApplication/Controls/Gestures/DragGestureUpdateStrategy.h"
+#include "ZQApplication/Controls/Gestures/EditGuard.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
 
 class QKeyEvent;
 class QMouseEvent;

@@ -1,4 +1,4 @@
-#include "Controls/Gestures/DragGestureUpdateStrategy.h"
+#include "ZQApplication/Controls/Gestures/DragGestureUpdateStrategy.h"
 
 namespace zq {
 

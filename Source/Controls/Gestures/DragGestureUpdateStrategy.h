@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/MainQueue.h"
-#include "Platform/Numeric.h"
+#include "ZQApplication/Platform/MainQueue.h"
+#include "ZQApplication/Platform/Numeric.h"
 
 #include <memory>
 

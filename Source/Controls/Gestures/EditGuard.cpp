@@ -1,6 +1,6 @@
-#include "Controls/Gestures/EditGuard.h"
+#include "ZQApplication/Controls/Gestures/EditGuard.h"
 
-#include "Platform/Signal.h"
+#include "ZQApplication/Platform/Signal.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "Controls/Gestures/VelocityBasedScrubbing.h"
+#include "ZQApplication/Controls/Gestures/VelocityBasedScrubbing.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controls/Gestures/DragGestureUpdateStrategy.h"
+#include "ZQApplication/Controls/Gestures/DragGestureUpdateStrategy.h"
 
 #include <cstdint>
 #include <functional>

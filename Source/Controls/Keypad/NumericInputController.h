@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Controls/EditConfig.h"
-#include "Platform/Numeric.h"
-#include "Platform/Publisher.h"
+#include "ZQApplication/Controls/EditConfig.h"
+#include "ZQApplication/Platform/Numeric.h"
+#include "ZQApplication/Platform/Publisher.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "Controls/Keypad/NumericInputDefaultController.h"
+#include "ZQApplication/Controls/Keypad/NumericInputDefaultController.h"
 
-#include "Platform/Text.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Controls/Keypad/NumericInputController.h"
-#include "Controls/Keypad/NumericInputDisplayViewModel.h"
-#include "Controls/Keypad/NumericInputKeypadInputHelper.h"
+#include "ZQApplication/Controls/Keypad/NumericInputController.h"
+#include "ZQApplication/Controls/Keypad/NumericInputDisplayViewModel.h"
+#include "ZQApplication/Controls/Keypad/NumericInputKeypadInputHelper.h"
 
 #include <variant>
 

@@ -1,9 +1,9 @@
-#include "Controls/Keypad/NumericInputDisplay.h"
+#include "ZQApplication/Controls/Keypad/NumericInputDisplay.h"
 
-#include "Controls/Keypad/NumericInputEnvironment.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/Stack.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Controls/Keypad/NumericInputEnvironment.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Controls/Gestures/DragAndTapGesture.h"
-#include "Controls/Keypad/NumericInputController.h"
-#include "Controls/Keypad/NumericInputDisplayViewModel.h"
-#include "Platform/Views/TextLine.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Controls/Gestures/DragAndTapGesture.h"
+#include "ZQApplication/Controls/Keypad/NumericInputController.h"
+#include "ZQApplication/Controls/Keypad/NumericInputDisplayViewModel.h"
+#include "ZQApplication/Platform/Views/TextLine.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 namespace zq {
 

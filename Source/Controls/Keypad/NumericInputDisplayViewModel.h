@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Controls/EditConfig.h"
-#include "Platform/Numeric.h"
-#include "Platform/Observable.h"
+#include "ZQApplication/Controls/EditConfig.h"
+#include "ZQApplication/Platform/Numeric.h"
+#include "ZQApplication/Platform/Observable.h"
 
 #include <string>
 #include <vector>

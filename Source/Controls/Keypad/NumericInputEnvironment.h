@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Color.h"
-#include "Platform/NumberFormat.h"
-#include "Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Color.h"
+#include "ZQApplication/Platform/NumberFormat.h"
+#include "ZQApplication/Platform/Views/Environment.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Controls/Keypad/NumericInputKeypadInputHelper.h"
+#include "ZQApplication/Controls/Keypad/NumericInputKeypadInputHelper.h"
 
 namespace zq {
 

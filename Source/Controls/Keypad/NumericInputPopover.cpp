@@ -1,11 +1,11 @@
-#include "Controls/Keypad/NumericInputPopover.h"
+#include "ZQApplication/Controls/Keypad/NumericInputPopover.h"
 
-#include "Controls/KeyButton.h"
-#include "Controls/Keypad/NumericInputDisplay.h"
-#include "Controls/Keypad/NumericInputEnvironment.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/Controls/KeyButton.h"
+#include "ZQApplication/Controls/Keypad/NumericInputDisplay.h"
+#include "ZQApplication/Controls/Keypad/NumericInputEnvironment.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Controls/Gestures/EditGuard.h"
-#include "Controls/InputPopover.h"
-#include "Controls/Keypad/NumericInputDefaultController.h"
+#include "ZQApplication/Controls/Gestures/EditGuard.h"
+#include "ZQApplication/Controls/InputPopover.h"
+#include "ZQApplication/Controls/Keypad/NumericInputDefaultController.h"
 
 class QAbstractButton;
 

@@ -1,4 +1,4 @@
-#include "Host/Cell/ClipTexts.h"
+#include "ZQApplication/Host/Cell/ClipTexts.h"
 
 namespace zq {
 namespace {

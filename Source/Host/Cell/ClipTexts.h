@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/Cell/CellTypes.h"
-#include "Platform/Signal.h"
+#include "ZQApplication/Host/Cell/CellTypes.h"
+#include "ZQApplication/Platform/Signal.h"
 
 #include <memory>
 #include <string>

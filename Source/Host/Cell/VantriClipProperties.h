@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/Cell/CellTypes.h"
-#include "Host/ClockTypes.h"
+#include "ZQApplication/Host/Cell/CellTypes.h"
+#include "ZQApplication/Host/ClockTypes.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/Cell/VantriClipProperties.h"
+#include "ZQApplication/Host/Cell/VantriClipProperties.h"
 
 namespace zq {
 

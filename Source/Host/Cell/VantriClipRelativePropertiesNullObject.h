@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/Cell/VantriClipRelativeProperties.h"
+#include "ZQApplication/Host/Cell/VantriClipRelativeProperties.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/Chord/ChordTypes.h"
-#include "Host/ClockTypes.h"
-#include "Host/Region/MultiRegionManagerMessageCollectorDelegate.h"
+#include "ZQApplication/Host/Chord/ChordTypes.h"
+#include "ZQApplication/Host/ClockTypes.h"
+#include "ZQApplication/Host/Region/MultiRegionManagerMessageCollectorDelegate.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/Chord/ChordTypes.h"
-#include "Host/ClockTypes.h"
+#include "ZQApplication/Host/Chord/ChordTypes.h"
+#include "ZQApplication/Host/ClockTypes.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/ControlSurface/ControlSurfaceTypes.h"
-#include "Platform/Numeric.h"
+#include "ZQApplication/Host/ControlSurface/ControlSurfaceTypes.h"
+#include "ZQApplication/Platform/Numeric.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/ControlSurface/ControlSurfaceTypes.h"
+#include "ZQApplication/Host/ControlSurface/ControlSurfaceTypes.h"
 
 #include <memory>
 #include <string_view>

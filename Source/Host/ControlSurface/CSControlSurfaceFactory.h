@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/ControlSurface/CSControlSurfaceController.h"
-#include "Host/ControlSurface/CSLearnRecentAssignments.h"
+#include "ZQApplication/Host/ControlSurface/CSControlSurfaceController.h"
+#include "ZQApplication/Host/ControlSurface/CSLearnRecentAssignments.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/ControlSurface/CSAssignment.h"
-#include "Host/ControlSurface/CSTouchedParamIdentifier.h"
-#include "Platform/Uuid.h"
+#include "ZQApplication/Host/ControlSurface/CSAssignment.h"
+#include "ZQApplication/Host/ControlSurface/CSTouchedParamIdentifier.h"
+#include "ZQApplication/Platform/Uuid.h"
 
 namespace zq {
 

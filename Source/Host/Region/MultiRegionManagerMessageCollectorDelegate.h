@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/ChangeMessageDelegates.h"
-#include "Host/Region/RegionTypes.h"
+#include "ZQApplication/Host/ChangeMessageDelegates.h"
+#include "ZQApplication/Host/Region/RegionTypes.h"
 
 #include <set>
 

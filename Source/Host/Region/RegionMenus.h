@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/MenuItemEnumerator.h"
-#include "Host/Region/RegionTypes.h"
+#include "ZQApplication/Host/MenuItemEnumerator.h"
+#include "ZQApplication/Host/Region/RegionTypes.h"
 
 // The region menus that depend on the selection. Each calls `enumerator` once for each entry before it returns.
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/PlaybackTypes.h"
-#include "Platform/Numeric.h"
+#include "ZQApplication/Host/PlaybackTypes.h"
+#include "ZQApplication/Platform/Numeric.h"
 
 namespace zq {
 

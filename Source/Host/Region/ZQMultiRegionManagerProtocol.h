@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/ClockTypes.h"
-#include "Host/Region/RegionTypes.h"
+#include "ZQApplication/Host/ClockTypes.h"
+#include "ZQApplication/Host/Region/RegionTypes.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/StemSeparation/SourceSeparationService.h"
-#include "Platform/Command.h"
+#include "ZQApplication/Host/StemSeparation/SourceSeparationService.h"
+#include "ZQApplication/Platform/Command.h"
 
 namespace zq {
 

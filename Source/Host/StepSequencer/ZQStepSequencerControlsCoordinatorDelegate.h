@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/StepSequencer/StepSequencerTypes.h"
-#include "Platform/Number.h"
+#include "ZQApplication/Host/StepSequencer/StepSequencerTypes.h"
+#include "ZQApplication/Platform/Number.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "Host/StepSequencer/ZQStepSequencerLibrary.h"
+#include "ZQApplication/Host/StepSequencer/ZQStepSequencerLibrary.h"
 
 namespace zq {
 

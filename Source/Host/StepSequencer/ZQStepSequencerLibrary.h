@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Host/StepSequencer/StepSequencerTypes.h"
-#include "Host/ZQMidiEventRepresentation.h"
-#include "Platform/Number.h"
-#include "Platform/Signal.h"
+#include "ZQApplication/Host/StepSequencer/StepSequencerTypes.h"
+#include "ZQApplication/Host/ZQMidiEventRepresentation.h"
+#include "ZQApplication/Platform/Number.h"
+#include "ZQApplication/Platform/Signal.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/Track/TrackTypes.h"
-#include "Host/ZQCommonMenuItemProtocol.h"
+#include "ZQApplication/Host/Track/TrackTypes.h"
+#include "ZQApplication/Host/ZQCommonMenuItemProtocol.h"
 
 namespace zq {
 

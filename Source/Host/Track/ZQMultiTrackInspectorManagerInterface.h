@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/Track/TrackTypes.h"
-#include "Platform/Number.h"
+#include "ZQApplication/Host/Track/TrackTypes.h"
+#include "ZQApplication/Platform/Number.h"
 
 #include <string>
 #include <vector>

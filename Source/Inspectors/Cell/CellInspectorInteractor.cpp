@@ -1,4 +1,4 @@
-#include "Inspectors/Cell/CellInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Cell/CellInspectorInteractor.h"
 
 namespace zq {
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Host/Cell/VantriClipRelativeProperties.h"
-#include "Host/ChangeMessageDelegates.h"
-#include "Inspectors/Cell/CellInspectorInteractorStrategy.h"
-#include "Inspectors/Cell/CellInspectorMenuEnumerators.h"
-#include "Inspectors/Cell/CellParameterVisibility.h"
-#include "Inspectors/Framework/InspectorInteractor.h"
-#include "Inspectors/Framework/InspectorStateProviders.h"
-#include "Inspectors/Framework/ManagerStateProviders.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
-#include "Platform/NotificationCenter.h"
+#include "ZQApplication/Host/Cell/VantriClipRelativeProperties.h"
+#include "ZQApplication/Host/ChangeMessageDelegates.h"
+#include "ZQApplication/Inspectors/Cell/CellInspectorInteractorStrategy.h"
+#include "ZQApplication/Inspectors/Cell/CellInspectorMenuEnumerators.h"
+#include "ZQApplication/Inspectors/Cell/CellParameterVisibility.h"
+#include "ZQApplication/Inspectors/Framework/InspectorInteractor.h"
+#include "ZQApplication/Inspectors/Framework/InspectorStateProviders.h"
+#include "ZQApplication/Inspectors/Framework/ManagerStateProviders.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
+#include "ZQApplication/Platform/NotificationCenter.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/Cell/VantriClipProperties.h"
-#include "Inspectors/Playback/DefaultValuesTitles.h"
+#include "ZQApplication/Host/Cell/VantriClipProperties.h"
+#include "ZQApplication/Inspectors/Playback/DefaultValuesTitles.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/Cell/CellTypes.h"
-#include "Host/MenuItemEnumerator.h"
+#include "ZQApplication/Host/Cell/CellTypes.h"
+#include "ZQApplication/Host/MenuItemEnumerator.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
-#include "Inspectors/Cell/CellInspectorSectionVisibilityStrategy.h"
+#include "ZQApplication/Inspectors/Cell/CellInspectorSectionVisibilityStrategy.h"
 
-#include "Inspectors/Cell/CellParameterID.h"
-#include "ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/Inspectors/Cell/CellParameterID.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
 
 namespace zq {
 

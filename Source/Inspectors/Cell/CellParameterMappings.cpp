@@ -1,7 +1,7 @@
-#include "Host/Cell/ClipTexts.h"
-#include "Inspectors/Cell/CellInspectorInteractor.h"
-#include "Inspectors/Playback/PlaybackMappings.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/EnumeratedItems.h"
+#include "ZQApplication/Host/Cell/ClipTexts.h"
+#include "ZQApplication/Inspectors/Cell/CellInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Playback/PlaybackMappings.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/EnumeratedItems.h"
 
 // Which property of the host each parameter of a cell inspector stands for.
 

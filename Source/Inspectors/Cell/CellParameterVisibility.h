@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Cell/CellParameterVisibilityCalculationStrategy.h"
-#include "Inspectors/Playback/PlaybackParameterVisibility.h"
+#include "ZQApplication/Inspectors/Cell/CellParameterVisibilityCalculationStrategy.h"
+#include "ZQApplication/Inspectors/Playback/PlaybackParameterVisibility.h"
 
 #include <memory>
 

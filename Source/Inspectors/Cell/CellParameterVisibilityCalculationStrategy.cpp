@@ -1,4 +1,4 @@
-#include "Inspectors/Cell/CellParameterVisibilityCalculationStrategy.h"
+#include "ZQApplication/Inspectors/Cell/CellParameterVisibilityCalculationStrategy.h"
 
 #include <array>
 

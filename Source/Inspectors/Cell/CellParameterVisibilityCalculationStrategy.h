@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspectors/Cell/CellParameters.h"
+#include "ZQApplication/Inspectors/Cell/CellParameters.h"
 
 #include <functional>
 

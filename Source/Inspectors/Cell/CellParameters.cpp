@@ -1,4 +1,4 @@
-#include "Inspectors/Cell/CellParameters.h"
+#include "ZQApplication/Inspectors/Cell/CellParameters.h"
 
 namespace zq {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/Cell/CellTypes.h"
-#include "Inspectors/Cell/CellParameterID.h"
-#include "Inspectors/Playback/ParameterSet.h"
+#include "ZQApplication/Host/Cell/CellTypes.h"
+#include "ZQApplication/Inspectors/Cell/CellParameterID.h"
+#include "ZQApplication/Inspectors/Playback/ParameterSet.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
-#include "Inspectors/Cell/MultiClipManagerResources.h"
+#include "ZQApplication/Inspectors/Cell/MultiClipManagerResources.h"
 
-#include "Host/Cell/VantriClipPropertiesNullObject.h"
-#include "Host/Cell/VantriClipRelativePropertiesNullObject.h"
+#include "ZQApplication/Host/Cell/VantriClipPropertiesNullObject.h"
+#include "ZQApplication/Host/Cell/VantriClipRelativePropertiesNullObject.h"
 
 namespace zq {
 

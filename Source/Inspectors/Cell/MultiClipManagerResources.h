@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Host/Cell/VantriClipProperties.h"
-#include "Host/Cell/VantriClipRelativeProperties.h"
-#include "Host/ChangeMessageDelegates.h"
-#include "Host/ClockAndLengthConverter.h"
-#include "Host/MessageCollector.h"
+#include "ZQApplication/Host/Cell/VantriClipProperties.h"
+#include "ZQApplication/Host/Cell/VantriClipRelativeProperties.h"
+#include "ZQApplication/Host/ChangeMessageDelegates.h"
+#include "ZQApplication/Host/ClockAndLengthConverter.h"
+#include "ZQApplication/Host/MessageCollector.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "Inspectors/Chord/ChordGroupInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Chord/ChordGroupInspectorInteractor.h"
 
-#include "Inspectors/Chord/ChordGroupMappings.h"
+#include "ZQApplication/Inspectors/Chord/ChordGroupMappings.h"
 
 namespace zq {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Host/ClockAndLengthConverter.h"
-#include "Inspectors/Chord/ChordParameterID.h"
-#include "Inspectors/Chord/ChordStore.h"
-#include "Platform/NotificationCenter.h"
+#include "ZQApplication/Host/ClockAndLengthConverter.h"
+#include "ZQApplication/Inspectors/Chord/ChordParameterID.h"
+#include "ZQApplication/Inspectors/Chord/ChordStore.h"
+#include "ZQApplication/Platform/NotificationCenter.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Chord/ChordStateProviders.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
+#include "ZQApplication/Inspectors/Chord/ChordStateProviders.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
-#include "Inspectors/Chord/ChordInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Chord/ChordInspectorInteractor.h"
 
-#include "Platform/Bundle.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 #include <random>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Host/ClockAndLengthConverter.h"
-#include "Inspectors/Chord/ChordParameterID.h"
-#include "Inspectors/Chord/ChordStateProviders.h"
-#include "Inspectors/Chord/ChordStore.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
-#include "Platform/NotificationCenter.h"
+#include "ZQApplication/Host/ClockAndLengthConverter.h"
+#include "ZQApplication/Inspectors/Chord/ChordParameterID.h"
+#include "ZQApplication/Inspectors/Chord/ChordStateProviders.h"
+#include "ZQApplication/Inspectors/Chord/ChordStore.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
+#include "ZQApplication/Platform/NotificationCenter.h"
 
 namespace zq {
 

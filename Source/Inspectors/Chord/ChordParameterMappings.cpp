@@ -1,5 +1,5 @@
-#include "Inspectors/Chord/ChordGroupMappings.h"
-#include "Inspectors/Chord/ChordInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Chord/ChordGroupMappings.h"
+#include "ZQApplication/Inspectors/Chord/ChordInspectorInteractor.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
-#include "Inspectors/Chord/ChordPopoverUpdateController.h"
+#include "ZQApplication/Inspectors/Chord/ChordPopoverUpdateController.h"
 
-#include "ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
 
 namespace zq {
 

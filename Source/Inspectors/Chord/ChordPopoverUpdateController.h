@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "PropertyViews/Text/TextViewModels.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/PropertyViews/Text/TextViewModels.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/Chord/ZQMultiChordGroupManagerProtocol.h"
-#include "Host/Chord/ZQMultiHarmonyManager.h"
-#include "Inspectors/Framework/ManagerStateProviders.h"
+#include "ZQApplication/Host/Chord/ZQMultiChordGroupManagerProtocol.h"
+#include "ZQApplication/Host/Chord/ZQMultiHarmonyManager.h"
+#include "ZQApplication/Inspectors/Framework/ManagerStateProviders.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/Chord/ZQMultiChordGroupManagerProtocol.h"
-#include "Inspectors/Framework/InspectorInteractor.h"
-#include "Inspectors/Framework/InspectorStateProviders.h"
+#include "ZQApplication/Host/Chord/ZQMultiChordGroupManagerProtocol.h"
+#include "ZQApplication/Inspectors/Framework/InspectorInteractor.h"
+#include "ZQApplication/Inspectors/Framework/InspectorStateProviders.h"
 
 namespace zq {
 

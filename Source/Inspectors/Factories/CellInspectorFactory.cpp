@@ -1,7 +1,7 @@
-#include "Inspectors/Factories/CellInspectorFactory.h"
+#include "ZQApplication/Inspectors/Factories/CellInspectorFactory.h"
 
-#include "Inspectors/Cell/CellInspectorInteractor.h"
-#include "Inspectors/Cell/CellInspectorSectionVisibilityStrategy.h"
+#include "ZQApplication/Inspectors/Cell/CellInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Cell/CellInspectorSectionVisibilityStrategy.h"
 
 namespace zq {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Inspectors/Cell/CellInspectorMenuEnumerators.h"
-#include "Inspectors/Cell/MultiClipManagerResources.h"
-#include "Inspectors/Factories/InspectorAssembly.h"
-#include "Inspectors/Framework/InspectorSectionRepository.h"
+#include "ZQApplication/Inspectors/Cell/CellInspectorMenuEnumerators.h"
+#include "ZQApplication/Inspectors/Cell/MultiClipManagerResources.h"
+#include "ZQApplication/Inspectors/Factories/InspectorAssembly.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionRepository.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
-#include "Inspectors/Factories/InspectorAssembly.h"
+#include "ZQApplication/Inspectors/Factories/InspectorAssembly.h"
 
-#include "Inspectors/Framework/InspectorHierarchyLabelUpdater.h"
-#include "Inspectors/Framework/InspectorSectionSelector.h"
+#include "ZQApplication/Inspectors/Framework/InspectorHierarchyLabelUpdater.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionSelector.h"
 
 namespace zq {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Inspectors/Framework/Inspector.h"
-#include "Inspectors/Framework/InspectorHierarchyViewModel.h"
-#include "Inspectors/Framework/InspectorSectionVisibilityStrategy.h"
-#include "Inspectors/Framework/InspectorStateProviders.h"
-#include "ParameterHandling/ParameterComponentsBuilder.h"
+#include "ZQApplication/Inspectors/Framework/Inspector.h"
+#include "ZQApplication/Inspectors/Framework/InspectorHierarchyViewModel.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionVisibilityStrategy.h"
+#include "ZQApplication/Inspectors/Framework/InspectorStateProviders.h"
+#include "ZQApplication/ParameterHandling/ParameterComponentsBuilder.h"
 
 // The steps that every builder takes once it has its interactor.
 

@@ -1,7 +1,7 @@
-#include "Inspectors/Factories/InternalInspectorFactory.h"
+#include "ZQApplication/Inspectors/Factories/InternalInspectorFactory.h"
 
-#include "Inspectors/Track/TrackInspectorInteractor.h"
-#include "Inspectors/Track/TrackInspectorSectionVisibilityStrategy.h"
+#include "ZQApplication/Inspectors/Track/TrackInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Track/TrackInspectorSectionVisibilityStrategy.h"
 
 namespace zq {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Inspectors/Factories/CellInspectorFactory.h"
-#include "Inspectors/Factories/RegionInspectorFactory.h"
-#include "Inspectors/Track/TrackInspectorMenuEnumerators.h"
-#include "Inspectors/Track/ZQMultiTrackManagerResources.h"
-#include "Platform/Command.h"
+#include "ZQApplication/Inspectors/Factories/CellInspectorFactory.h"
+#include "ZQApplication/Inspectors/Factories/RegionInspectorFactory.h"
+#include "ZQApplication/Inspectors/Track/TrackInspectorMenuEnumerators.h"
+#include "ZQApplication/Inspectors/Track/ZQMultiTrackManagerResources.h"
+#include "ZQApplication/Platform/Command.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
-#include "Inspectors/Factories/RegionInspectorFactory.h"
+#include "ZQApplication/Inspectors/Factories/RegionInspectorFactory.h"
 
-#include "Inspectors/Region/RegionInspectorInteractor.h"
-#include "Inspectors/Region/RegionInspectorSectionVisibilityStrategy.h"
+#include "ZQApplication/Inspectors/Region/RegionInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Region/RegionInspectorSectionVisibilityStrategy.h"
 
 namespace zq {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Inspectors/Factories/InspectorAssembly.h"
-#include "Inspectors/Framework/InspectorSectionRepository.h"
-#include "Inspectors/Region/MultiRegionManagerResources.h"
-#include "Inspectors/Region/RegionInspectorMenuEnumerators.h"
+#include "ZQApplication/Inspectors/Factories/InspectorAssembly.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionRepository.h"
+#include "ZQApplication/Inspectors/Region/MultiRegionManagerResources.h"
+#include "ZQApplication/Inspectors/Region/RegionInspectorMenuEnumerators.h"
 
 namespace zq {
 

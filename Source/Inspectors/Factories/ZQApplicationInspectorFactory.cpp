@@ -1,9 +1,9 @@
-#include "Inspectors/Factories/ZQApplicationInspectorFactory.h"
+#include "ZQApplication/Inspectors/Factories/ZQApplicationInspectorFactory.h"
 
-#include "Inspectors/Chord/ChordGroupInspectorInteractor.h"
-#include "Inspectors/Chord/ChordInspectorInteractor.h"
-#include "Inspectors/Factories/InspectorAssembly.h"
-#include "Platform/Bundle.h"
+#include "ZQApplication/Inspectors/Chord/ChordGroupInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Chord/ChordInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Factories/InspectorAssembly.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 namespace zq {
 

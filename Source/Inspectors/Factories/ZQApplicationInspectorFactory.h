@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Host/Chord/ZQMultiChordGroupManagerProtocol.h"
-#include "Host/Chord/ZQMultiHarmonyManager.h"
-#include "Host/ClockAndLengthConverter.h"
-#include "Inspectors/Framework/Hierarchy/InspectorRemovalFilter.h"
-#include "Inspectors/Framework/InspectorHierarchyViewModel.h"
-#include "Inspectors/OrrinOS/ChordPopoverCreator.h"
-#include "ParameterHandling/ParameterComponentsBuilder.h"
-#include "PropertyViews/Pickers/PickerPopovers.h"
+#include "ZQApplication/Host/Chord/ZQMultiChordGroupManagerProtocol.h"
+#include "ZQApplication/Host/Chord/ZQMultiHarmonyManager.h"
+#include "ZQApplication/Host/ClockAndLengthConverter.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorRemovalFilter.h"
+#include "ZQApplication/Inspectors/Framework/InspectorHierarchyViewModel.h"
+#include "ZQApplication/Inspectors/OrrinOS/ChordPopoverCreator.h"
+#include "ZQApplication/ParameterHandling/ParameterComponentsBuilder.h"
+#include "ZQApplication/PropertyViews/Pickers/PickerPopovers.h"
 
 namespace zq {
 

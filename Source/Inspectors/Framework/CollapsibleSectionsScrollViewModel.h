@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Numeric.h"
-#include "Platform/Observable.h"
+#include "ZQApplication/Platform/Numeric.h"
+#include "ZQApplication/Platform/Observable.h"
 
 namespace zq {
 

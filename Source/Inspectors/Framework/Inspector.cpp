@@ -1,6 +1,6 @@
-#include "Inspectors/Framework/Inspector.h"
+#include "ZQApplication/Inspectors/Framework/Inspector.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorViewModel.h"
+#include "ZQApplication/Inspectors/Framework/InspectorViewModel.h"
 
 namespace zq {
 

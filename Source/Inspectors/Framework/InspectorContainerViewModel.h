@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Framework/Inspector.h"
-#include "Inspectors/Framework/InspectorHierarchyViewModel.h"
+#include "ZQApplication/Inspectors/Framework/Inspector.h"
+#include "ZQApplication/Inspectors/Framework/InspectorHierarchyViewModel.h"
 
 namespace zq {
 

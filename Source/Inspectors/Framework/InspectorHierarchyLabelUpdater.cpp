@@ -1,6 +1,6 @@
-#include "Inspectors/Framework/InspectorHierarchyLabelUpdater.h"
+#include "ZQApplication/Inspectors/Framework/InspectorHierarchyLabelUpdater.h"
 
-#include "ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
 
 namespace zq {
 

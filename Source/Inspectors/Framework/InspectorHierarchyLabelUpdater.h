@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorHierarchyViewModel.h"
-#include "ParameterHandling/ParameterViewModelUpdateDelegate.h"
+#include "ZQApplication/Inspectors/Framework/InspectorHierarchyViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModelUpdateDelegate.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorIdentifier.h"
-#include "Platform/Observable.h"
+#include "ZQApplication/Inspectors/Framework/InspectorIdentifier.h"
+#include "ZQApplication/Platform/Observable.h"
 
 namespace zq {
 

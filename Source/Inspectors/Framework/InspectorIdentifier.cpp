@@ -1,6 +1,6 @@
-#include "Inspectors/Framework/InspectorIdentifier.h"
+#include "ZQApplication/Inspectors/Framework/InspectorIdentifier.h"
 
-#include "Platform/Bundle.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorTag.h"
+#include "ZQApplication/Inspectors/Framework/InspectorTag.h"
 
 #include <string>
 

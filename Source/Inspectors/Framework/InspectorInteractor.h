@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "Inspectors/Framework/InspectorProvider.h"
+#include "ZQApplication/Inspectors/Framework/InspectorProvider.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "Inspectors/Framework/InspectorSection.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSection.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorSectionID.h"
-#include "Platform/Json.h"
-#include "Platform/Observable.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionID.h"
+#include "ZQApplication/Platform/Json.h"
+#include "ZQApplication/Platform/Observable.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "Inspectors/Framework/InspectorSectionID.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionID.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Cases.h"
+#include "ZQApplication/Platform/Cases.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "Inspectors/Framework/InspectorSectionRepository.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionRepository.h"
 
 namespace zq {
 

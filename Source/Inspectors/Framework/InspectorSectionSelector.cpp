@@ -1,4 +1,4 @@
-#include "Inspectors/Framework/InspectorSectionSelector.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionSelector.h"
 
 namespace zq {
 

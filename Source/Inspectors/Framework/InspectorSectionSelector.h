@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorSectionVisibilityStrategy.h"
-#include "Inspectors/Framework/InspectorViewModel.h"
-#include "ParameterHandling/ParameterViewModelUpdateDelegate.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionVisibilityStrategy.h"
+#include "ZQApplication/Inspectors/Framework/InspectorViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModelUpdateDelegate.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorSectionID.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionID.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Numeric.h"
+#include "ZQApplication/Platform/Numeric.h"
 
 // What interactors tell the hierarchy filters about the host's selection. The filters hold them weakly.
 

@@ -1,4 +1,4 @@
-#include "Inspectors/Framework/InspectorTag.h"
+#include "ZQApplication/Inspectors/Framework/InspectorTag.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Cases.h"
-#include "Platform/Json.h"
+#include "ZQApplication/Platform/Cases.h"
+#include "ZQApplication/Platform/Json.h"
 
 #include <string_view>
 

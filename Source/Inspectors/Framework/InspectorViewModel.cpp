@@ -1,6 +1,6 @@
-#include "Inspectors/Framework/InspectorViewModel.h"
+#include "ZQApplication/Inspectors/Framework/InspectorViewModel.h"
 
-#include "ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
 
 namespace zq {
 

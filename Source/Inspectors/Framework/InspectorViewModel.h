@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorIdentifier.h"
-#include "Inspectors/Framework/InspectorSection.h"
+#include "ZQApplication/Inspectors/Framework/InspectorIdentifier.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSection.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
-#include "Inspectors/OrrinOS/ChangeSizingPopover.h"
+#include "ZQApplication/Inspectors/OrrinOS/ChangeSizingPopover.h"
 
-#include "Platform/Views/Environment.h"
-#include "Platform/Views/Popover.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Views/Popover.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QApplication>
 #include <QKeyEvent>

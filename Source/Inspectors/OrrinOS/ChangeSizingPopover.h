@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ParameterHandling/ParameterViewModel.h"
-#include "Platform/AnimatedValue.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Platform/AnimatedValue.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QPointer>
 

@@ -1,10 +1,10 @@
-#include "Inspectors/OrrinOS/ChordPopoverCreator.h"
+#include "ZQApplication/Inspectors/OrrinOS/ChordPopoverCreator.h"
 
-#include "Inspectors/Chord/ChordParameterID.h"
-#include "Inspectors/Chord/Views/ChordPopoverView.h"
-#include "ParameterHandling/ParameterObservingUpdateController.h"
-#include "Platform/Assert.h"
-#include "Platform/Bundle.h"
+#include "ZQApplication/Inspectors/Chord/ChordParameterID.h"
+#include "ZQApplication/Inspectors/Chord/Views/ChordPopoverView.h"
+#include "ZQApplication/ParameterHandling/ParameterObservingUpdateController.h"
+#include "ZQApplication/Platform/Assert.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 namespace zq {
 

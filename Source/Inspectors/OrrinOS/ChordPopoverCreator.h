@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Host/Chord/ChordPopoverActionsDelegate.h"
-#include "Inspectors/OrrinOS/ChangeSizingPopover.h"
-#include "ParameterHandling/ParameterListViewModel.h"
-#include "ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/Host/Chord/ChordPopoverActionsDelegate.h"
+#include "ZQApplication/Inspectors/OrrinOS/ChangeSizingPopover.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
 
 namespace zq {
 

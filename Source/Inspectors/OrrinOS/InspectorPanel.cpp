@@ -1,8 +1,8 @@
-#include "Inspectors/OrrinOS/InspectorPanel.h"
+#include "ZQApplication/Inspectors/OrrinOS/InspectorPanel.h"
 
-#include "Inspectors/Track/Views/TrackInspectorView.h"
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "Platform/NotificationCenter.h"
+#include "ZQApplication/Inspectors/Track/Views/TrackInspectorView.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/Platform/NotificationCenter.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Framework/Inspector.h"
-#include "Platform/Views/PanelWindow.h"
+#include "ZQApplication/Inspectors/Framework/Inspector.h"
+#include "ZQApplication/Platform/Views/PanelWindow.h"
 
 namespace zq {
 

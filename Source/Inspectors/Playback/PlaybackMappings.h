@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
 
 // The parameters that regions and cells both show in another scale than the host keeps them in. `map` is the
 // interactor's `ParameterMappingCreator`, and `host` its region manager or clip properties.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspectors/Playback/ParameterSet.h"
+#include "ZQApplication/Inspectors/Playback/ParameterSet.h"
 
 namespace zq {
 

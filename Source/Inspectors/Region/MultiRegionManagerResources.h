@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Host/ClockAndLengthConverter.h"
-#include "Host/MessageCollector.h"
-#include "Host/Region/MultiRegionManagerMessageCollectorDelegate.h"
-#include "Host/Region/RegionMenus.h"
-#include "Host/Region/ZQMultiRegionManagerProtocol.h"
+#include "ZQApplication/Host/ClockAndLengthConverter.h"
+#include "ZQApplication/Host/MessageCollector.h"
+#include "ZQApplication/Host/Region/MultiRegionManagerMessageCollectorDelegate.h"
+#include "ZQApplication/Host/Region/RegionMenus.h"
+#include "ZQApplication/Host/Region/ZQMultiRegionManagerProtocol.h"
 
 namespace zq {
 

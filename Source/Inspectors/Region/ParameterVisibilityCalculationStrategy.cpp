@@ -1,4 +1,4 @@
-#include "Inspectors/Region/ParameterVisibilityCalculationStrategy.h"
+#include "ZQApplication/Inspectors/Region/ParameterVisibilityCalculationStrategy.h"
 
 #include <array>
 

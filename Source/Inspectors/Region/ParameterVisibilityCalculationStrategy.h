@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspectors/Region/RegionParameters.h"
+#include "ZQApplication/Inspectors/Region/RegionParameters.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "Inspectors/Region/RegionInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Region/RegionInspectorInteractor.h"
 
 namespace zq {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorInteractor.h"
-#include "Inspectors/Framework/InspectorStateProviders.h"
-#include "Inspectors/Region/MultiRegionManagerResources.h"
-#include "Inspectors/Region/RegionInspectorInteractorStrategy.h"
-#include "Inspectors/Region/RegionInspectorMenuEnumerators.h"
-#include "Inspectors/Region/RegionParameterVisibility.h"
-#include "Inspectors/Region/ZQMultiRegionManagerProtocolWrapper.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
-#include "Platform/NotificationCenter.h"
+#include "ZQApplication/Inspectors/Framework/InspectorInteractor.h"
+#include "ZQApplication/Inspectors/Framework/InspectorStateProviders.h"
+#include "ZQApplication/Inspectors/Region/MultiRegionManagerResources.h"
+#include "ZQApplication/Inspectors/Region/RegionInspectorInteractorStrategy.h"
+#include "ZQApplication/Inspectors/Region/RegionInspectorMenuEnumerators.h"
+#include "ZQApplication/Inspectors/Region/RegionParameterVisibility.h"
+#include "ZQApplication/Inspectors/Region/ZQMultiRegionManagerProtocolWrapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
+#include "ZQApplication/Platform/NotificationCenter.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "Inspectors/Region/RegionInspectorInteractorStrategy.h"
+#include "ZQApplication/Inspectors/Region/RegionInspectorInteractorStrategy.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/Region/ZQMultiRegionManagerProtocol.h"
-#include "Inspectors/Playback/DefaultValuesTitles.h"
+#include "ZQApplication/Host/Region/ZQMultiRegionManagerProtocol.h"
+#include "ZQApplication/Inspectors/Playback/DefaultValuesTitles.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/MenuItemEnumerator.h"
-#include "Host/Region/RegionTypes.h"
+#include "ZQApplication/Host/MenuItemEnumerator.h"
+#include "ZQApplication/Host/Region/RegionTypes.h"
 
 namespace zq {
 

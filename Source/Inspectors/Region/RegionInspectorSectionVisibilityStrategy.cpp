@@ -1,7 +1,7 @@
-#include "Inspectors/Region/RegionInspectorSectionVisibilityStrategy.h"
+#include "ZQApplication/Inspectors/Region/RegionInspectorSectionVisibilityStrategy.h"
 
-#include "Inspectors/Region/RegionParameterID.h"
-#include "ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/Inspectors/Region/RegionParameterID.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorSectionVisibilityStrategy.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionVisibilityStrategy.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
-#include "Inspectors/Playback/PlaybackMappings.h"
-#include "Inspectors/Region/RegionInspectorInteractor.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/EnumeratedItems.h"
+#include "ZQApplication/Inspectors/Playback/PlaybackMappings.h"
+#include "ZQApplication/Inspectors/Region/RegionInspectorInteractor.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/EnumeratedItems.h"
 
 // Which property of the host each parameter of a region inspector stands for.
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Playback/PlaybackParameterVisibility.h"
-#include "Inspectors/Region/ParameterVisibilityCalculationStrategy.h"
+#include "ZQApplication/Inspectors/Playback/PlaybackParameterVisibility.h"
+#include "ZQApplication/Inspectors/Region/ParameterVisibilityCalculationStrategy.h"
 
 #include <memory>
 

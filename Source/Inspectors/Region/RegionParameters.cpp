@@ -1,4 +1,4 @@
-#include "Inspectors/Region/RegionParameters.h"
+#include "ZQApplication/Inspectors/Region/RegionParameters.h"
 
 namespace zq {
 namespace {

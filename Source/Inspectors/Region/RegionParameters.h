@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/Region/RegionTypes.h"
-#include "Inspectors/Playback/ParameterSet.h"
-#include "Inspectors/Region/RegionParameterID.h"
+#include "ZQApplication/Host/Region/RegionTypes.h"
+#include "ZQApplication/Inspectors/Playback/ParameterSet.h"
+#include "ZQApplication/Inspectors/Region/RegionParameterID.h"
 
 namespace zq {
 

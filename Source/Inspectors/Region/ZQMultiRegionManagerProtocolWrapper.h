@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/Region/ZQMultiRegionManagerProtocol.h"
-#include "Inspectors/Framework/ManagerStateProviders.h"
+#include "ZQApplication/Host/Region/ZQMultiRegionManagerProtocol.h"
+#include "ZQApplication/Inspectors/Framework/ManagerStateProviders.h"
 
 namespace zq {
 

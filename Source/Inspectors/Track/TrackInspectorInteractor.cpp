@@ -1,4 +1,4 @@
-#include "Inspectors/Track/TrackInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Track/TrackInspectorInteractor.h"
 
 namespace zq {
 

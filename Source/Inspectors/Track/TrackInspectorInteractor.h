@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Host/Track/TrackMessageCollectorDelegate.h"
-#include "Inspectors/Framework/InspectorInteractor.h"
-#include "Inspectors/Track/TrackMenus.h"
-#include "Inspectors/Track/TrackParameterID.h"
-#include "Inspectors/Track/ZQTrackManagerStateProvider.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
-#include "Platform/Command.h"
+#include "ZQApplication/Host/Track/TrackMessageCollectorDelegate.h"
+#include "ZQApplication/Inspectors/Framework/InspectorInteractor.h"
+#include "ZQApplication/Inspectors/Track/TrackMenus.h"
+#include "ZQApplication/Inspectors/Track/TrackParameterID.h"
+#include "ZQApplication/Inspectors/Track/ZQTrackManagerStateProvider.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
+#include "ZQApplication/Platform/Command.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/MenuItemEnumerator.h"
-#include "Host/Track/TrackTypes.h"
+#include "ZQApplication/Host/MenuItemEnumerator.h"
+#include "ZQApplication/Host/Track/TrackTypes.h"
 
 namespace zq {
 

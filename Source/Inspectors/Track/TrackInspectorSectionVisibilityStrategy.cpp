@@ -1,7 +1,7 @@
-#include "Inspectors/Track/TrackInspectorSectionVisibilityStrategy.h"
+#include "ZQApplication/Inspectors/Track/TrackInspectorSectionVisibilityStrategy.h"
 
-#include "Inspectors/Track/TrackParameterID.h"
-#include "ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/Inspectors/Track/TrackParameterID.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
 
 namespace zq {
 

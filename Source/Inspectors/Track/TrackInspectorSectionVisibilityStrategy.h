@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/Track/TrackTypes.h"
-#include "Inspectors/Framework/InspectorSectionVisibilityStrategy.h"
+#include "ZQApplication/Host/Track/TrackTypes.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionVisibilityStrategy.h"
 
 namespace zq {
 

@@ -1,9 +1,9 @@
-#include "Inspectors/Track/TrackMenus.h"
+#include "ZQApplication/Inspectors/Track/TrackMenus.h"
 
-#include "Inspectors/Track/TrackParameterID.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/EnumeratedItems.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ZQCommonMenuToSelectableItemConverter.h"
-#include "Platform/NumberFormat.h"
+#include "ZQApplication/Inspectors/Track/TrackParameterID.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/EnumeratedItems.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ZQCommonMenuToSelectableItemConverter.h"
+#include "ZQApplication/Platform/NumberFormat.h"
 
 #include <algorithm>
 

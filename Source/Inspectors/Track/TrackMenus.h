@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Host/Track/MIDIToHostMenuController.h"
-#include "Host/Track/ZQMultiTrackInspectorManagerInterface.h"
-#include "Inspectors/Track/TrackInspectorMenuEnumerators.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterUnit.h"
-#include "ParameterHandling/ProtocolsAndTypes/SelectableElement.h"
-#include "Platform/Bundle.h"
+#include "ZQApplication/Host/Track/MIDIToHostMenuController.h"
+#include "ZQApplication/Host/Track/ZQMultiTrackInspectorManagerInterface.h"
+#include "ZQApplication/Inspectors/Track/TrackInspectorMenuEnumerators.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterUnit.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/SelectableElement.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
-#include "Host/ChromaticNote.h"
-#include "Inspectors/Track/TrackInspectorInteractor.h"
-#include "Platform/Text.h"
+#include "ZQApplication/Host/ChromaticNote.h"
+#include "ZQApplication/Inspectors/Track/TrackInspectorInteractor.h"
+#include "ZQApplication/Platform/Text.h"
 
 // Which property of the host each parameter of the track inspector stands for.
 

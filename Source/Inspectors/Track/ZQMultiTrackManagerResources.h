@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Host/MessageCollector.h"
-#include "Host/Track/MIDIToHostMenuController.h"
-#include "Host/Track/TrackMessageCollectorDelegate.h"
-#include "Host/Track/ZQMultiTrackInspectorManagerInterface.h"
+#include "ZQApplication/Host/MessageCollector.h"
+#include "ZQApplication/Host/Track/MIDIToHostMenuController.h"
+#include "ZQApplication/Host/Track/TrackMessageCollectorDelegate.h"
+#include "ZQApplication/Host/Track/ZQMultiTrackInspectorManagerInterface.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/Track/ZQMultiTrackInspectorManagerInterface.h"
-#include "Inspectors/Framework/ManagerStateProviders.h"
+#include "ZQApplication/Host/Track/ZQMultiTrackInspectorManagerInterface.h"
+#include "ZQApplication/Inspectors/Framework/ManagerStateProviders.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
-#include "MIDILearn/Engine/AssignValueLabels.h"
+#include "ZQApplication/MIDILearn/Engine/AssignValueLabels.h"
 
-#include "Platform/Bundle.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 namespace zq {
 

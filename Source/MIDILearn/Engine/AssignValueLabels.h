@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/ControlSurface/ControlSurfaceTypes.h"
+#include "ZQApplication/Host/ControlSurface/ControlSurfaceTypes.h"
 
 // Localized texts for the host's enumerations; empty for values that have no name.
 

@@ -1,13 +1,13 @@
-#include "MIDILearn/Engine/AssignmentMappings.h"
+#include "ZQApplication/MIDILearn/Engine/AssignmentMappings.h"
 
-#include "Host/ControlSurface/CSControlSurfaceController.h"
-#include "MIDILearn/Engine/AssignValueLabels.h"
-#include "MIDILearn/Engine/AssignmentTexts.h"
-#include "MIDILearn/Engine/MIDILearnAssignmentOrvidBehavior.h"
-#include "MIDILearn/Engine/MIDILearnAssignmentParameterID.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
-#include "Platform/Bundle.h"
-#include "Platform/NumberFormat.h"
+#include "ZQApplication/Host/ControlSurface/CSControlSurfaceController.h"
+#include "ZQApplication/MIDILearn/Engine/AssignValueLabels.h"
+#include "ZQApplication/MIDILearn/Engine/AssignmentTexts.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentOrvidBehavior.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentParameterID.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/NumberFormat.h"
 
 namespace zq {
 namespace {

@@ -1,7 +1,7 @@
-#include "MIDILearn/Engine/AssignmentTexts.h"
+#include "ZQApplication/MIDILearn/Engine/AssignmentTexts.h"
 
-#include "Platform/Bundle.h"
-#include "Platform/Text.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq::AssignmentTexts {
 namespace {

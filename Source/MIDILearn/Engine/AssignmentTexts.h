@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/ControlSurface/CSAssignment.h"
+#include "ZQApplication/Host/ControlSurface/CSAssignment.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "MIDILearn/Engine/MIDILearnAssignmentDetailViewModel.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentDetailViewModel.h"
 
 namespace zq {
 

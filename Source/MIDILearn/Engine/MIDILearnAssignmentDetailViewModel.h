@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/ControlSurface/ControlSurfaceTypes.h"
-#include "Platform/Observable.h"
+#include "ZQApplication/Host/ControlSurface/ControlSurfaceTypes.h"
+#include "ZQApplication/Platform/Observable.h"
 
 namespace zq {
 

@@ -1,9 +1,9 @@
-#include "MIDILearn/Engine/MIDILearnAssignmentInteractor.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentInteractor.h"
 
-#include "Host/ControlSurface/CSAssignmentNullObject.h"
-#include "MIDILearn/Engine/AssignmentMappings.h"
-#include "MIDILearn/Engine/MIDILearnAssignmentParameterID.h"
-#include "MIDILearn/Engine/MIDILearnNotifications.h"
+#include "ZQApplication/Host/ControlSurface/CSAssignmentNullObject.h"
+#include "ZQApplication/MIDILearn/Engine/AssignmentMappings.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentParameterID.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnNotifications.h"
 
 namespace zq {
 

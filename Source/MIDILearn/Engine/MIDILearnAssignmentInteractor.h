@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/ControlSurface/CSControlSurfaceFactory.h"
-#include "MIDILearn/Engine/MIDILearnAssignmentInteractorMessageCollectorDelegate.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
+#include "ZQApplication/Host/ControlSurface/CSControlSurfaceFactory.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentInteractorMessageCollectorDelegate.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
 
 namespace zq {
 

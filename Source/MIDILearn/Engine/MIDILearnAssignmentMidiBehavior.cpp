@@ -1,6 +1,6 @@
-#include "MIDILearn/Engine/MIDILearnAssignmentMidiBehavior.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentMidiBehavior.h"
 
-#include "Platform/Bundle.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
-#include "MIDILearn/Engine/MIDILearnAssignmentOrvidBehavior.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentOrvidBehavior.h"
 
-#include "Platform/Bundle.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 namespace zq {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MIDILearn/Engine/MIDILearnAssignmentMidiBehavior.h"
-#include "MIDILearn/Engine/MIDILearnAssignmentOrvidDestination.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentMidiBehavior.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentOrvidDestination.h"
 
 #include <vector>
 

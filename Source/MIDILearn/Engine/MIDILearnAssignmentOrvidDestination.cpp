@@ -1,6 +1,6 @@
-#include "MIDILearn/Engine/MIDILearnAssignmentOrvidDestination.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentOrvidDestination.h"
 
-#include "Platform/Bundle.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 namespace zq {
 

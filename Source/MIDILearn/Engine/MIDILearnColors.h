@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Color.h"
+#include "ZQApplication/Platform/Color.h"
 
 /// The named colours of the MIDI-learn panel.
 namespace zq::MIDILearnColors {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/ControlSurface/CSLearnRecentAssignments.h"
+#include "ZQApplication/Host/ControlSurface/CSLearnRecentAssignments.h"
 
 #include <functional>
 

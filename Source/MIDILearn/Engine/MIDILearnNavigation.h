@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Observable.h"
-#include "Platform/Uuid.h"
+#include "ZQApplication/Platform/Observable.h"
+#include "ZQApplication/Platform/Uuid.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/NotificationCenter.h"
-#include "Platform/Uuid.h"
+#include "ZQApplication/Platform/NotificationCenter.h"
+#include "ZQApplication/Platform/Uuid.h"
 
 namespace zq {
 

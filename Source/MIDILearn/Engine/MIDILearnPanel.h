@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/MainQueue.h"
+#include "ZQApplication/Platform/MainQueue.h"
 
 /// The layout constants of the MIDI-learn panel, in points.
 namespace zq::MIDILearnPanel {

@@ -1,4 +1,4 @@
-#include "MIDILearn/Engine/MIDILearnPanelResizer.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanelResizer.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MIDILearn/Engine/MIDILearnNavigation.h"
-#include "MIDILearn/Engine/MIDILearnPanelViewModels.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnNavigation.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanelViewModels.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MIDILearn/Engine/MIDILearnPanel.h"
-#include "Platform/Numeric.h"
-#include "Platform/Observable.h"
-#include "Platform/Uuid.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanel.h"
+#include "ZQApplication/Platform/Numeric.h"
+#include "ZQApplication/Platform/Observable.h"
+#include "ZQApplication/Platform/Uuid.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "MIDILearn/Engine/MIDILearnRecentItemViewModel.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnRecentItemViewModel.h"
 
-#include "Platform/Text.h"
+#include "ZQApplication/Platform/Text.h"
 
 #include <cctype>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/ControlSurface/CSTouchedParamIdentifier.h"
-#include "Platform/Observable.h"
-#include "Platform/Uuid.h"
+#include "ZQApplication/Host/ControlSurface/CSTouchedParamIdentifier.h"
+#include "ZQApplication/Platform/Observable.h"
+#include "ZQApplication/Platform/Uuid.h"
 
 namespace zq {
 

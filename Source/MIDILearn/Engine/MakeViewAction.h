@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MIDILearn/Engine/MIDILearnController.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnController.h"
 
 #include <optional>
 

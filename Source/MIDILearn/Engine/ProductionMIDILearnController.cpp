@@ -1,8 +1,8 @@
-#include "MIDILearn/Engine/ProductionMIDILearnController.h"
+#include "ZQApplication/MIDILearn/Engine/ProductionMIDILearnController.h"
 
-#include "MIDILearn/Engine/MIDILearnNotifications.h"
-#include "MIDILearn/Engine/MIDILearnPanelResizer.h"
-#include "MIDILearn/Engine/MIDILearnPanelViewModels.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnNotifications.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanelResizer.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanelViewModels.h"
 
 namespace zq {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/ControlSurface/CSControlSurfaceFactory.h"
-#include "MIDILearn/Engine/MIDILearnController.h"
-#include "MIDILearn/Engine/RecentItemPresenter.h"
+#include "ZQApplication/Host/ControlSurface/CSControlSurfaceFactory.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnController.h"
+#include "ZQApplication/MIDILearn/Engine/RecentItemPresenter.h"
 
 namespace zq {
 

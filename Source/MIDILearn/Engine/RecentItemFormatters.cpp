@@ -1,8 +1,8 @@
-#include "MIDILearn/Engine/RecentItemFormatters.h"
+#include "ZQApplication/MIDILearn/Engine/RecentItemFormatters.h"
 
-#include "MIDILearn/Engine/MIDILearnColors.h"
-#include "MIDILearn/Engine/MIDILearnPanel.h"
-#include "Platform/Bundle.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnColors.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanel.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 namespace zq {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MIDILearn/Engine/MIDILearnRecentItemViewModel.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnRecentItemViewModel.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 // How a row looks in each of its states. A formatter keeps nothing: make one where it is needed, as in
 // `MIDILearnRecentItemViewFormatter{*row}.title()`.

@@ -1,7 +1,7 @@
-#include "MIDILearn/Engine/RecentItemPresenter.h"
+#include "ZQApplication/MIDILearn/Engine/RecentItemPresenter.h"
 
-#include "Host/ControlSurface/CSAssignmentNullObject.h"
-#include "Platform/Text.h"
+#include "ZQApplication/Host/ControlSurface/CSAssignmentNullObject.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/ControlSurface/CSLearnRecentAssignments.h"
-#include "MIDILearn/Engine/MIDILearnRecentItemViewModel.h"
+#include "ZQApplication/Host/ControlSurface/CSLearnRecentAssignments.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnRecentItemViewModel.h"
 
 namespace zq {
 

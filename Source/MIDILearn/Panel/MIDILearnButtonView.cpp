@@ -1,9 +1,9 @@
-#include "MIDILearn/Panel/MIDILearnButtonView.h"
+#include "ZQApplication/MIDILearn/Panel/MIDILearnButtonView.h"
 
-#include "MIDILearn/Engine/MIDILearnColors.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/NavigationStack.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnColors.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/NavigationStack.h"
 
 #include <QPainter>
 

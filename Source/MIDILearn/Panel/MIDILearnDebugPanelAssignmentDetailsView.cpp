@@ -1,12 +1,12 @@
-#include "MIDILearn/Panel/MIDILearnDebugPanelAssignmentDetailsView.h"
+#include "ZQApplication/MIDILearn/Panel/MIDILearnDebugPanelAssignmentDetailsView.h"
 
-#include "Host/ControlSurface/CSAssignmentNullObject.h"
-#include "MIDILearn/Engine/AssignValueLabels.h"
-#include "MIDILearn/Engine/MIDILearnAssignmentOrvidBehavior.h"
-#include "MIDILearn/Engine/MIDILearnNotifications.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Label.h"
+#include "ZQApplication/Host/ControlSurface/CSAssignmentNullObject.h"
+#include "ZQApplication/MIDILearn/Engine/AssignValueLabels.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentOrvidBehavior.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnNotifications.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Label.h"
 
 #include <QGridLayout>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/ControlSurface/CSLearnRecentAssignments.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Host/ControlSurface/CSLearnRecentAssignments.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 namespace zq {
 

@@ -1,10 +1,10 @@
-#include "MIDILearn/Panel/MIDILearnPanelMoreMenuView.h"
+#include "ZQApplication/MIDILearn/Panel/MIDILearnPanelMoreMenuView.h"
 
-#include "MIDILearn/Panel/Common/DeleteAlerts.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/ControlStyle.h"
-#include "Platform/Views/Menu.h"
+#include "ZQApplication/MIDILearn/Panel/Common/DeleteAlerts.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/ControlStyle.h"
+#include "ZQApplication/Platform/Views/Menu.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MIDILearn/Engine/MIDILearnController.h"
-#include "MIDILearn/Engine/MIDILearnPanelViewModels.h"
-#include "Platform/Views/NavigationStack.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnController.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanelViewModels.h"
+#include "ZQApplication/Platform/Views/NavigationStack.h"
 
 #include <QMenu>
 

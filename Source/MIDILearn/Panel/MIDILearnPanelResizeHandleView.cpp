@@ -1,7 +1,7 @@
-#include "MIDILearn/Panel/MIDILearnPanelResizeHandleView.h"
+#include "ZQApplication/MIDILearn/Panel/MIDILearnPanelResizeHandleView.h"
 
-#include "Platform/Bundle.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QKeyEvent>
 #include <QLineF>

@@ -1,15 +1,15 @@
-#include "MIDILearn/Panel/MIDILearnPanelView.h"
+#include "ZQApplication/MIDILearn/Panel/MIDILearnPanelView.h"
 
-#include "MIDILearn/Panel/Common/PanelStyle.h"
-#include "MIDILearn/Panel/MIDILearnPanelMoreMenuView.h"
-#include "MIDILearn/Panel/MIDILearnRootView.h"
-#include "MIDILearn/Panel/Recents/MIDILearnRecentsListView.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Environment.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/Stack.h"
-#include "Platform/Views/SwappedContent.h"
+#include "ZQApplication/MIDILearn/Panel/Common/PanelStyle.h"
+#include "ZQApplication/MIDILearn/Panel/MIDILearnPanelMoreMenuView.h"
+#include "ZQApplication/MIDILearn/Panel/MIDILearnRootView.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/MIDILearnRecentsListView.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/SwappedContent.h"
 
 #include <QPainter>
 

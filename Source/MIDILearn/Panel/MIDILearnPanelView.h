@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MIDILearn/Engine/MIDILearnController.h"
-#include "MIDILearn/Engine/MIDILearnPanelResizer.h"
-#include "Platform/AnimatedValue.h"
-#include "Platform/Views/NavigationStack.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnController.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanelResizer.h"
+#include "ZQApplication/Platform/AnimatedValue.h"
+#include "ZQApplication/Platform/Views/NavigationStack.h"
 
 namespace zq {
 

@@ -1,10 +1,10 @@
-#include "MIDILearn/Panel/MIDILearnRootView.h"
+#include "ZQApplication/MIDILearn/Panel/MIDILearnRootView.h"
 
-#include "MIDILearn/Panel/MIDILearnButtonView.h"
-#include "MIDILearn/Panel/MIDILearnPanelResizeHandleView.h"
-#include "MIDILearn/Panel/Recents/MIDILearnRecentsListView.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/MIDILearn/Panel/MIDILearnButtonView.h"
+#include "ZQApplication/MIDILearn/Panel/MIDILearnPanelResizeHandleView.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/MIDILearnRecentsListView.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 namespace zq {
 

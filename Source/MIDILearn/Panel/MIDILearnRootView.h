@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MIDILearn/Engine/MIDILearnController.h"
-#include "MIDILearn/Engine/MIDILearnPanelResizer.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnController.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanelResizer.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 namespace zq {
 

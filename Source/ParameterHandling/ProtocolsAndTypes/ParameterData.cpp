@@ -1,4 +1,4 @@
-#include "ParameterHandling/ProtocolsAndTypes/ParameterData.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterData.h"
 
 namespace zq {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Host/ZQMidiEventRepresentation.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMenuItem.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterUnit.h"
-#include "ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
-#include "Platform/Number.h"
+#include "ZQApplication/Host/ZQMidiEventRepresentation.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMenuItem.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterUnit.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
+#include "ZQApplication/Platform/Number.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMenuItem.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMenuItem.h"
 
-#include "Platform/Overloaded.h"
+#include "ZQApplication/Platform/Overloaded.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/ZQMidiEventRepresentation.h"
-#include "ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
-#include "Platform/Number.h"
+#include "ZQApplication/Host/ZQMidiEventRepresentation.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
+#include "ZQApplication/Platform/Number.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
-#include "ParameterHandling/ProtocolsAndTypes/ParameterUnit.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterUnit.h"
 
-#include "Platform/Bundle.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
-#include "ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
 
-#include "Platform/Bundle.h"
-#include "Platform/Text.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq {
 

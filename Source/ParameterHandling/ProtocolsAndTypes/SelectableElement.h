@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMenuItem.h"
-#include "Platform/Number.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMenuItem.h"
+#include "ZQApplication/Platform/Number.h"
 
 #include <any>
 

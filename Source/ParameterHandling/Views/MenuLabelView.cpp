@@ -1,9 +1,9 @@
-#include "ParameterHandling/Views/MenuLabelView.h"
+#include "ZQApplication/ParameterHandling/Views/MenuLabelView.h"
 
-#include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/MixedValueView.h"
-#include "ParameterHandling/Views/ParameterEnvironment.h"
-#include "Platform/Views/Glyph.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
+#include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
 
 #include <QPainter>
 

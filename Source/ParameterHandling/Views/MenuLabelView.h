@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/Color.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/TextLine.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Platform/Color.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/TextLine.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 namespace zq {
 

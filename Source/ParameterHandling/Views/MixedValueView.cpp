@@ -1,8 +1,8 @@
-#include "ParameterHandling/Views/MixedValueView.h"
+#include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
 
-#include "Platform/Bundle.h"
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QPainter>
 #include <QStyle>

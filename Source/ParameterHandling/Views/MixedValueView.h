@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Views/Environment.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 // How a container styles the property views inside it: `setEnvironment(*pane, parameterFont, Font::callout())`.
 

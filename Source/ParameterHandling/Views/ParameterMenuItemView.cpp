@@ -1,10 +1,10 @@
-#include "ParameterHandling/Views/ParameterMenuItemView.h"
+#include "ZQApplication/ParameterHandling/Views/ParameterMenuItemView.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "Platform/Overloaded.h"
-#include "Platform/Views/ControlStyle.h"
-#include "Platform/Views/MenuEntry.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Platform/Overloaded.h"
+#include "ZQApplication/Platform/Views/ControlStyle.h"
+#include "ZQApplication/Platform/Views/MenuEntry.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMenuItem.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMenuItem.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QMenu>
 

@@ -1,10 +1,10 @@
-#include "ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
+#include "ZQApplication/ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/ParameterMenuItemView.h"
-#include "Platform/Views/ControlPlatter.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/ParameterMenuItemView.h"
+#include "ZQApplication/Platform/Views/ControlPlatter.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParameterHandling/Views/MenuLabelView.h"
+#include "ZQApplication/ParameterHandling/Views/MenuLabelView.h"
 
 #include <QPointer>
 

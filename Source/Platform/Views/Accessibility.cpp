@@ -1,6 +1,6 @@
-#include "Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
 
-#include "Platform/Views/Strings.h"
+#include "ZQApplication/Platform/Views/Strings.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Color.h"
-#include "Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Color.h"
+#include "ZQApplication/Platform/Views/Environment.h"
 
 namespace zq {
 

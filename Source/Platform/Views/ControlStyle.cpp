@@ -1,9 +1,9 @@
-#include "Platform/Views/ControlStyle.h"
+#include "ZQApplication/Platform/Views/ControlStyle.h"
 
-#include "Platform/Views/ControlPlatter.h"
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/MenuDrawing.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/ControlPlatter.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/MenuDrawing.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

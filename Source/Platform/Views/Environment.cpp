@@ -1,6 +1,6 @@
-#include "Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Views/Environment.h"
 
-#include "Platform/Views/View.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <map>
 #include <unordered_map>

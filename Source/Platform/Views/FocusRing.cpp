@@ -1,6 +1,6 @@
-#include "Platform/Views/FocusRing.h"
+#include "ZQApplication/Platform/Views/FocusRing.h"
 
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QApplication>
 #include <QFocusFrame>

@@ -1,8 +1,8 @@
-#include "Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
 
-#include "Platform/Bundle.h"
-#include "Platform/Views/Strings.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Strings.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QFile>
 #include <QPainter>

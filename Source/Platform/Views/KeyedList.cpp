@@ -1,6 +1,6 @@
-#include "Platform/Views/KeyedList.h"
+#include "ZQApplication/Platform/Views/KeyedList.h"
 
-#include "Platform/Numeric.h"
+#include "ZQApplication/Platform/Numeric.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPainter>

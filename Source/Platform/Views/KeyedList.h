@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/AnimatedValue.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Platform/AnimatedValue.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QPixmap>
 

@@ -1,6 +1,6 @@
-#include "Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Label.h"
 
-#include "Platform/Views/Strings.h"
+#include "ZQApplication/Platform/Views/Strings.h"
 
 #include <QPainter>
 #include <QtMath>

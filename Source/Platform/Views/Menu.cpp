@@ -1,8 +1,8 @@
-#include "Platform/Views/Menu.h"
+#include "ZQApplication/Platform/Views/Menu.h"
 
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/ControlStyle.h"
-#include "Platform/Views/Strings.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/ControlStyle.h"
+#include "ZQApplication/Platform/Views/Strings.h"
 
 #include <QMenu>
 

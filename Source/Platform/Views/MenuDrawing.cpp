@@ -1,7 +1,7 @@
-#include "Platform/Views/MenuDrawing.h"
+#include "ZQApplication/Platform/Views/MenuDrawing.h"
 
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QPainter>
 #include <QStyleOptionMenuItem>

@@ -1,6 +1,6 @@
-#include "Platform/Views/MenuEntry.h"
+#include "ZQApplication/Platform/Views/MenuEntry.h"
 
-#include "Platform/Views/Strings.h"
+#include "ZQApplication/Platform/Views/Strings.h"
 
 #include <QAccessibleObject>
 #include <QCoreApplication>

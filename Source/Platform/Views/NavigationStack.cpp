@@ -1,10 +1,10 @@
-#include "Platform/Views/NavigationStack.h"
+#include "ZQApplication/Platform/Views/NavigationStack.h"
 
-#include "Platform/Bundle.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QKeyEvent>
 #include <QPainter>

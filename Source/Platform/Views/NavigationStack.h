@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Views/Theme.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QAbstractButton>
 #include <QPointer>

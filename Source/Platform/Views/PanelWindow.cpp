@@ -1,9 +1,9 @@
-#include "Platform/Views/PanelWindow.h"
+#include "ZQApplication/Platform/Views/PanelWindow.h"
 
-#include "Platform/MainQueue.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Stack.h"
-#include "Platform/Views/WindowManagerGrab.h"
+#include "ZQApplication/Platform/MainQueue.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/WindowManagerGrab.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Views/View.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
-#include "Platform/Views/Popover.h"
+#include "ZQApplication/Platform/Views/Popover.h"
 
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Environment.h"
-#include "Platform/Views/Stack.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QKeyEvent>
 #include <QPainter>

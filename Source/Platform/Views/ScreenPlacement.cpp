@@ -1,4 +1,4 @@
-#include "Platform/Views/ScreenPlacement.h"
+#include "ZQApplication/Platform/Views/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QGuiApplication>

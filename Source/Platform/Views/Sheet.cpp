@@ -1,11 +1,12 @@
-#include "Platform/Views/Sheet.h"
+#include "ZQApplication/Platform/Views/Sheet.h"
 
-#include "Platform/MainQueue.h"
-#include "Platform/Views/ControlStyle.h"
-#include "Platform/Views/ScreenPlacement.h"
-#include "Platform/Views/Stack.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/MainQueue.h"
+#include "ZQApplication/Platform/Views/ControlStyle.h"
+#include "ZQApplication/Platform/Views/ScreenPlacement.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>

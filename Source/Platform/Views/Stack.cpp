@@ -1,8 +1,8 @@
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/ControlStyle.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/ControlStyle.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QPainter>
 #include <QScrollArea>

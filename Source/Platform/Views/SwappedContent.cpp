@@ -1,6 +1,6 @@
-#include "Platform/Views/SwappedContent.h"
+#include "ZQApplication/Platform/Views/SwappedContent.h"
 
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 namespace zq {
 

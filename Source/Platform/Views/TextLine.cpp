@@ -1,6 +1,6 @@
-#include "Platform/Views/TextLine.h"
+#include "ZQApplication/Platform/Views/TextLine.h"
 
-#include "Platform/Views/Strings.h"
+#include "ZQApplication/Platform/Views/Strings.h"
 
 #include <QPainter>
 #include <QtMath>

@@ -1,8 +1,8 @@
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
-#include "Platform/Numeric.h"
-#include "Platform/Views/Environment.h"
-#include "Platform/Views/FocusRing.h"
+#include "ZQApplication/Platform/Numeric.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Views/FocusRing.h"
 
 #include <QGuiApplication>
 #include <QPainter>

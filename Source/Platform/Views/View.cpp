@@ -1,4 +1,4 @@
-#include "Platform/Views/View.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QCoreApplication>
 #include <QLayout>

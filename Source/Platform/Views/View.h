@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Observable.h"
-#include "Platform/Views/Strings.h"
+#include "ZQApplication/Platform/Observable.h"
+#include "ZQApplication/Platform/Views/Strings.h"
 
 #include <QWidget>
 

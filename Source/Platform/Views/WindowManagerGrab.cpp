@@ -1,4 +1,4 @@
-#include "Platform/Views/WindowManagerGrab.h"
+#include "ZQApplication/Platform/Views/WindowManagerGrab.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

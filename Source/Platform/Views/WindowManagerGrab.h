@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Signal.h"
+#include "ZQApplication/Platform/Signal.h"
 
 namespace zq {
 

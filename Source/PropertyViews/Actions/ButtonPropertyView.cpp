@@ -1,9 +1,9 @@
-#include "PropertyViews/Actions/ButtonPropertyView.h"
+#include "ZQApplication/PropertyViews/Actions/ButtonPropertyView.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "Platform/Views/FocusRing.h"
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/Platform/Views/FocusRing.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QPainter>
 #include <QStyle>

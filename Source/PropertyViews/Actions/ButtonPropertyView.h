@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ParameterHandling/ParameterViewModel.h"
-#include "Platform/Color.h"
-#include "PropertyViews/PressableRow.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Platform/Color.h"
+#include "ZQApplication/PropertyViews/PressableRow.h"
 
 namespace zq {
 

@@ -1,9 +1,9 @@
-#include "PropertyViews/Actions/LeftRightActionsView.h"
+#include "ZQApplication/PropertyViews/Actions/LeftRightActionsView.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/ParameterEnvironment.h"
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "PropertyViews/Builder/ParameterRows.h"
+#include "ZQApplication/PropertyViews/Builder/ParameterRows.h"
 
 namespace zq {
 

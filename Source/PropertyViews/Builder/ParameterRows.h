@@ -1,19 +1,19 @@
 #pragma once
 
-#include "ParameterHandling/ParameterListViewModel.h"
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "PropertyViews/Actions/ButtonPropertyView.h"
-#include "PropertyViews/Clock/ClockPropertyView.h"
-#include "PropertyViews/Pickers/ColorPropertyView.h"
-#include "PropertyViews/Pickers/IconPropertyView.h"
-#include "PropertyViews/Range/LowHighValuePropertyView.h"
-#include "PropertyViews/Selection/SelectablePropertyView.h"
-#include "PropertyViews/Text/TextPropertyView.h"
-#include "PropertyViews/Toggle/TogglePropertyView.h"
-#include "PropertyViews/Value/ScrubbableSelectionPropertyView.h"
-#include "PropertyViews/Value/ScrubberPropertyView.h"
-#include "PropertyViews/Value/SwitchableValuePropertyView.h"
-#include "PropertyViews/Value/ValuePropertyView.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/PropertyViews/Actions/ButtonPropertyView.h"
+#include "ZQApplication/PropertyViews/Clock/ClockPropertyView.h"
+#include "ZQApplication/PropertyViews/Pickers/ColorPropertyView.h"
+#include "ZQApplication/PropertyViews/Pickers/IconPropertyView.h"
+#include "ZQApplication/PropertyViews/Range/LowHighValuePropertyView.h"
+#include "ZQApplication/PropertyViews/Selection/SelectablePropertyView.h"
+#include "ZQApplication/PropertyViews/Text/TextPropertyView.h"
+#include "ZQApplication/PropertyViews/Toggle/TogglePropertyView.h"
+#include "ZQApplication/PropertyViews/Value/ScrubbableSelectionPropertyView.h"
+#include "ZQApplication/PropertyViews/Value/ScrubberPropertyView.h"
+#include "ZQApplication/PropertyViews/Value/SwitchableValuePropertyView.h"
+#include "ZQApplication/PropertyViews/Value/ValuePropertyView.h"
 
 namespace zq {
 

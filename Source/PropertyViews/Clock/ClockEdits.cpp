@@ -1,7 +1,7 @@
-#include "PropertyViews/Clock/ClockEdits.h"
+#include "ZQApplication/PropertyViews/Clock/ClockEdits.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
 
 namespace zq {
 

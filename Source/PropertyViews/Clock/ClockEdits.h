@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Controls/Gestures/DragAndTapGesture.h"
-#include "ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
-#include "Platform/Observable.h"
+#include "ZQApplication/Controls/Gestures/DragAndTapGesture.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
+#include "ZQApplication/Platform/Observable.h"
 
 namespace zq {
 

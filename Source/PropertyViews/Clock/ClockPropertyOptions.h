@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
 
 #include <memory>
 

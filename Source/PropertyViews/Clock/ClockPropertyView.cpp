@@ -1,6 +1,6 @@
-#include "PropertyViews/Clock/ClockPropertyView.h"
+#include "ZQApplication/PropertyViews/Clock/ClockPropertyView.h"
 
-#include "PropertyViews/Clock/SegmentedClockValues.h"
+#include "ZQApplication/PropertyViews/Clock/SegmentedClockValues.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PropertyViews/Clock/ClockPropertyOptions.h"
-#include "PropertyViews/PropertyRow.h"
+#include "ZQApplication/PropertyViews/Clock/ClockPropertyOptions.h"
+#include "ZQApplication/PropertyViews/PropertyRow.h"
 
 namespace zq {
 

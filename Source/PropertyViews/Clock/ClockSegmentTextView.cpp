@@ -1,8 +1,8 @@
-#include "PropertyViews/Clock/ClockSegmentTextView.h"
+#include "ZQApplication/PropertyViews/Clock/ClockSegmentTextView.h"
 
-#include "ParameterHandling/Views/MixedValueView.h"
-#include "Platform/Views/Strings.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
+#include "ZQApplication/Platform/Views/Strings.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QEvent>
 #include <QPainter>

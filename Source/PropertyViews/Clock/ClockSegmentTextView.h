@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controls/Gestures/DragAndTapGesture.h"
-#include "PropertyViews/Clock/ClockSegmentsViewModel.h"
+#include "ZQApplication/Controls/Gestures/DragAndTapGesture.h"
+#include "ZQApplication/PropertyViews/Clock/ClockSegmentsViewModel.h"
 
 namespace zq {
 

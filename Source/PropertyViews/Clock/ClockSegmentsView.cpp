@@ -1,14 +1,14 @@
-#include "PropertyViews/Clock/ClockSegmentsView.h"
+#include "ZQApplication/PropertyViews/Clock/ClockSegmentsView.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/ParameterEnvironment.h"
-#include "Platform/Bundle.h"
-#include "Platform/Text.h"
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/Menu.h"
-#include "Platform/Views/MenuEntry.h"
-#include "PropertyViews/Clock/ClockSegmentTextView.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/Menu.h"
+#include "ZQApplication/Platform/Views/MenuEntry.h"
+#include "ZQApplication/PropertyViews/Clock/ClockSegmentTextView.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

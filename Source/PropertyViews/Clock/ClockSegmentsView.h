@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Views/View.h"
-#include "PropertyViews/Clock/ClockEdits.h"
-#include "PropertyViews/Clock/ClockSegmentsViewModel.h"
+#include "ZQApplication/Platform/Views/View.h"
+#include "ZQApplication/PropertyViews/Clock/ClockEdits.h"
+#include "ZQApplication/PropertyViews/Clock/ClockSegmentsViewModel.h"
 
 class QVariantAnimation;
 

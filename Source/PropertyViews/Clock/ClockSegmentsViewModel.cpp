@@ -1,6 +1,6 @@
-#include "PropertyViews/Clock/ClockSegmentsViewModel.h"
+#include "ZQApplication/PropertyViews/Clock/ClockSegmentsViewModel.h"
 
-#include "ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
 
 namespace zq {
 

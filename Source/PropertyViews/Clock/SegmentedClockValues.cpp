@@ -1,11 +1,11 @@
-#include "PropertyViews/Clock/SegmentedClockValues.h"
+#include "ZQApplication/PropertyViews/Clock/SegmentedClockValues.h"
 
-#include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/ParameterEnvironment.h"
-#include "Platform/Bundle.h"
-#include "Platform/Text.h"
-#include "PropertyViews/Clock/ClockSegmentsView.h"
-#include "PropertyViews/PropertyRow.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/PropertyViews/Clock/ClockSegmentsView.h"
+#include "ZQApplication/PropertyViews/PropertyRow.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Controls/Keypad/NumericInputPopover.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/TextLine.h"
-#include "Platform/Views/View.h"
-#include "PropertyViews/Clock/ClockPropertyOptions.h"
+#include "ZQApplication/Controls/Keypad/NumericInputPopover.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/TextLine.h"
+#include "ZQApplication/Platform/Views/View.h"
+#include "ZQApplication/PropertyViews/Clock/ClockPropertyOptions.h"
 
 namespace zq {
 

@@ -1,11 +1,11 @@
-#include "PropertyViews/Note/NotePropertyView.h"
+#include "ZQApplication/PropertyViews/Note/NotePropertyView.h"
 
-#include "Controls/InputPopover.h"
-#include "Controls/Presentation.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "Platform/Text.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/Controls/InputPopover.h"
+#include "ZQApplication/Controls/Presentation.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Controls/NoteSelection.h"
-#include "PropertyViews/Value/BoxedRow.h"
-#include "PropertyViews/Value/DragAndTapOverlay.h"
+#include "ZQApplication/Controls/NoteSelection.h"
+#include "ZQApplication/PropertyViews/Value/BoxedRow.h"
+#include "ZQApplication/PropertyViews/Value/DragAndTapOverlay.h"
 
 namespace zq {
 

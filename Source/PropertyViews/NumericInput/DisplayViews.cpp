@@ -1,7 +1,7 @@
-#include "PropertyViews/NumericInput/DisplayViews.h"
+#include "ZQApplication/PropertyViews/NumericInput/DisplayViews.h"
 
-#include "Controls/Keypad/NumericInputEnvironment.h"
-#include "Platform/Bundle.h"
+#include "ZQApplication/Controls/Keypad/NumericInputEnvironment.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 namespace zq {
 

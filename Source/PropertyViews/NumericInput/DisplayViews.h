@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Controls/Keypad/NumericInputDisplay.h"
-#include "PropertyViews/NumericInput/MIDI2NumericInput.h"
-#include "PropertyViews/NumericInput/OrigTempoInput.h"
+#include "ZQApplication/Controls/Keypad/NumericInputDisplay.h"
+#include "ZQApplication/PropertyViews/NumericInput/MIDI2NumericInput.h"
+#include "ZQApplication/PropertyViews/NumericInput/OrigTempoInput.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
-#include "PropertyViews/NumericInput/MIDI2NumericInput.h"
+#include "ZQApplication/PropertyViews/NumericInput/MIDI2NumericInput.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "Platform/Assert.h"
-#include "Platform/Text.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/Platform/Assert.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq {
 

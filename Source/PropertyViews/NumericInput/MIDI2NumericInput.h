@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Controls/Keypad/NumericInputController.h"
-#include "Controls/Keypad/NumericInputKeypadInputHelper.h"
-#include "Host/ZQMidiEventFormatter.h"
-#include "ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Controls/Keypad/NumericInputController.h"
+#include "ZQApplication/Controls/Keypad/NumericInputKeypadInputHelper.h"
+#include "ZQApplication/Host/ZQMidiEventFormatter.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
 
 namespace zq {
 

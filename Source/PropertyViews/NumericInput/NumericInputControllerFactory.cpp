@@ -1,7 +1,7 @@
-#include "PropertyViews/NumericInput/NumericInputControllerFactory.h"
+#include "ZQApplication/PropertyViews/NumericInput/NumericInputControllerFactory.h"
 
-#include "ParameterHandling/ParameterViewModel.h"
-#include "PropertyViews/NumericInput/DisplayViews.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/PropertyViews/NumericInput/DisplayViews.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controls/Keypad/NumericInputController.h"
-#include "Platform/Views/Environment.h"
+#include "ZQApplication/Controls/Keypad/NumericInputController.h"
+#include "ZQApplication/Platform/Views/Environment.h"
 
 #include <memory>
 #include <optional>

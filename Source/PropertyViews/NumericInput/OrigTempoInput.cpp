@@ -1,8 +1,8 @@
-#include "PropertyViews/NumericInput/OrigTempoInput.h"
+#include "ZQApplication/PropertyViews/NumericInput/OrigTempoInput.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "Platform/NumberFormat.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Platform/NumberFormat.h"
 
 namespace zq {
 

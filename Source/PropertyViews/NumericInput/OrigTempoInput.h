@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Controls/Keypad/NumericInputController.h"
-#include "Controls/Keypad/NumericInputKeypadInputHelper.h"
-#include "Platform/Observable.h"
+#include "ZQApplication/Controls/Keypad/NumericInputController.h"
+#include "ZQApplication/Controls/Keypad/NumericInputKeypadInputHelper.h"
+#include "ZQApplication/Platform/Observable.h"
 
 namespace zq {
 

@@ -1,11 +1,11 @@
-#include "PropertyViews/Pickers/ColorPropertyView.h"
+#include "ZQApplication/PropertyViews/Pickers/ColorPropertyView.h"
 
-#include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/MixedValueView.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/Environment.h"
-#include "Platform/Views/Popover.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Views/Popover.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
-#include "PropertyViews/Pickers/IconPropertyView.h"
+#include "ZQApplication/PropertyViews/Pickers/IconPropertyView.h"
 
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QPainter>
 

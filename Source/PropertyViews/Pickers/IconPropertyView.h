@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PropertyViews/Pickers/PickerPopovers.h"
-#include "PropertyViews/Pickers/PickerRow.h"
+#include "ZQApplication/PropertyViews/Pickers/PickerPopovers.h"
+#include "ZQApplication/PropertyViews/Pickers/PickerRow.h"
 
 #include <QIcon>
 

@@ -1,7 +1,7 @@
-#include "PropertyViews/Pickers/PickerPopovers.h"
+#include "ZQApplication/PropertyViews/Pickers/PickerPopovers.h"
 
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Color.h"
+#include "ZQApplication/Platform/Color.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
-#include "PropertyViews/Pickers/PickerRow.h"
+#include "ZQApplication/PropertyViews/Pickers/PickerRow.h"
 
-#include "Controls/Presentation.h"
-#include "Platform/Views/Popover.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Controls/Presentation.h"
+#include "ZQApplication/Platform/Views/Popover.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QPainter>
 

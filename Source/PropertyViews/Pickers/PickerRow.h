@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Color.h"
-#include "PropertyViews/Pickers/PopoverPresentationViewModel.h"
-#include "PropertyViews/PressableRow.h"
+#include "ZQApplication/Platform/Color.h"
+#include "ZQApplication/PropertyViews/Pickers/PopoverPresentationViewModel.h"
+#include "ZQApplication/PropertyViews/PressableRow.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Observable.h"
+#include "ZQApplication/Platform/Observable.h"
 
 namespace zq {
 

@@ -1,12 +1,12 @@
-#include "PropertyViews/Range/LowHighNoteEdit.h"
+#include "ZQApplication/PropertyViews/Range/LowHighNoteEdit.h"
 
-#include "Controls/Keypad/NumericInputDisplay.h"
-#include "Controls/Keypad/NumericInputEnvironment.h"
-#include "Controls/NoteSelection.h"
-#include "Controls/Presentation.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "Platform/Views/Stack.h"
-#include "PropertyViews/Range/LowHighNoteModel.h"
+#include "ZQApplication/Controls/Keypad/NumericInputDisplay.h"
+#include "ZQApplication/Controls/Keypad/NumericInputEnvironment.h"
+#include "ZQApplication/Controls/NoteSelection.h"
+#include "ZQApplication/Controls/Presentation.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/PropertyViews/Range/LowHighNoteModel.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "PropertyViews/Range/LowHighNoteModel.h"
+#include "ZQApplication/PropertyViews/Range/LowHighNoteModel.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Controls/Keypad/NumericInputController.h"
-#include "Controls/Keypad/NumericInputDisplayViewModel.h"
-#include "Host/ChromaticNote.h"
+#include "ZQApplication/Controls/Keypad/NumericInputController.h"
+#include "ZQApplication/Controls/Keypad/NumericInputDisplayViewModel.h"
+#include "ZQApplication/Host/ChromaticNote.h"
 
 namespace zq {
 

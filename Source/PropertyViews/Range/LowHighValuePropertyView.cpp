@@ -1,9 +1,9 @@
-#include "PropertyViews/Range/LowHighValuePropertyView.h"
+#include "ZQApplication/PropertyViews/Range/LowHighValuePropertyView.h"
 
-#include "ParameterHandling/ParameterViewModel.h"
-#include "Platform/Views/Stack.h"
-#include "PropertyViews/Range/LowHighNoteModel.h"
-#include "PropertyViews/Value/ScrubberPropertyView.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/PropertyViews/Range/LowHighNoteModel.h"
+#include "ZQApplication/PropertyViews/Value/ScrubberPropertyView.h"
 
 namespace zq {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Controls/BoxSize.h"
-#include "Controls/EditConfig.h"
-#include "PropertyViews/PropertyRow.h"
-#include "PropertyViews/Value/ParameterEdits.h"
+#include "ZQApplication/Controls/BoxSize.h"
+#include "ZQApplication/Controls/EditConfig.h"
+#include "ZQApplication/PropertyViews/PropertyRow.h"
+#include "ZQApplication/PropertyViews/Value/ParameterEdits.h"
 
 namespace zq {
 

@@ -1,10 +1,10 @@
-#include "PropertyViews/Selection/SegmentedPropertyView.h"
+#include "ZQApplication/PropertyViews/Selection/SegmentedPropertyView.h"
 
-#include "Controls/SegmentedControl.h"
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/ParameterEnvironment.h"
-#include "Platform/Bundle.h"
+#include "ZQApplication/Controls/SegmentedControl.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 namespace zq {
 

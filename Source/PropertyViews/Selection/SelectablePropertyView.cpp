@@ -1,6 +1,6 @@
-#include "PropertyViews/Selection/SelectablePropertyView.h"
+#include "ZQApplication/PropertyViews/Selection/SelectablePropertyView.h"
 
-#include "ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
+#include "ZQApplication/ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
 
 namespace zq {
 

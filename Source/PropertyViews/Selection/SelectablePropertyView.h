@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PropertyViews/PropertyRow.h"
+#include "ZQApplication/PropertyViews/PropertyRow.h"
 
 namespace zq {
 

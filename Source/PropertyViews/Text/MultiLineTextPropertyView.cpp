@@ -1,11 +1,11 @@
-#include "PropertyViews/Text/MultiLineTextPropertyView.h"
+#include "ZQApplication/PropertyViews/Text/MultiLineTextPropertyView.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/ControlStyle.h"
-#include "Platform/Views/Theme.h"
-#include "PropertyViews/Text/TextFieldStyle.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/ControlStyle.h"
+#include "ZQApplication/Platform/Views/Theme.h"
+#include "ZQApplication/PropertyViews/Text/TextFieldStyle.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Views/View.h"
-#include "PropertyViews/Text/TextEditSession.h"
-#include "PropertyViews/Text/TextViewModels.h"
+#include "ZQApplication/Platform/Views/View.h"
+#include "ZQApplication/PropertyViews/Text/TextEditSession.h"
+#include "ZQApplication/PropertyViews/Text/TextViewModels.h"
 
 #include <QPlainTextEdit>
 

@@ -1,10 +1,10 @@
-#include "PropertyViews/Text/NavigationPropertyView.h"
+#include "ZQApplication/PropertyViews/Text/NavigationPropertyView.h"
 
-#include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/ParameterEnvironment.h"
-#include "Platform/Views/FocusRing.h"
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/NavigationStack.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
+#include "ZQApplication/Platform/Views/FocusRing.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/NavigationStack.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PropertyViews/PressableRow.h"
+#include "ZQApplication/PropertyViews/PressableRow.h"
 
 namespace zq {
 

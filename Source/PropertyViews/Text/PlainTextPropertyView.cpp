@@ -1,7 +1,7 @@
-#include "PropertyViews/Text/PlainTextPropertyView.h"
+#include "ZQApplication/PropertyViews/Text/PlainTextPropertyView.h"
 
-#include "ParameterHandling/ParameterViewModel.h"
-#include "PropertyViews/Modifiers.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
-#include "PropertyViews/Text/SpokenTextField.h"
+#include "ZQApplication/PropertyViews/Text/SpokenTextField.h"
 
-#include "Platform/Views/Strings.h"
+#include "ZQApplication/Platform/Views/Strings.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "PropertyViews/Text/TextEditSession.h"
+#include "ZQApplication/PropertyViews/Text/TextEditSession.h"
 
-#include "PropertyViews/Text/TextFieldStyle.h"
+#include "ZQApplication/PropertyViews/Text/TextFieldStyle.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,7 +1,7 @@
-#include "PropertyViews/Text/TextFieldStyle.h"
+#include "ZQApplication/PropertyViews/Text/TextFieldStyle.h"
 
-#include "ParameterHandling/Views/ParameterEnvironment.h"
-#include "PropertyViews/PropertyRow.h"
+#include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
+#include "ZQApplication/PropertyViews/PropertyRow.h"
 
 #include <QApplication>
 

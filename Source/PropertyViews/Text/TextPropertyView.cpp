@@ -1,7 +1,7 @@
-#include "PropertyViews/Text/TextPropertyView.h"
+#include "ZQApplication/PropertyViews/Text/TextPropertyView.h"
 
-#include "ParameterHandling/ParameterViewModel.h"
-#include "PropertyViews/Text/WrappedTextPropertyView.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/PropertyViews/Text/WrappedTextPropertyView.h"
 
 namespace zq {
 

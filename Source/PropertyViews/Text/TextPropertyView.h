@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PropertyViews/PropertyRow.h"
-#include "PropertyViews/Text/TextPropertyKeyPressHandler.h"
-#include "PropertyViews/Text/TextViewModels.h"
+#include "ZQApplication/PropertyViews/PropertyRow.h"
+#include "ZQApplication/PropertyViews/Text/TextPropertyKeyPressHandler.h"
+#include "ZQApplication/PropertyViews/Text/TextViewModels.h"
 
 class QLineEdit;
 

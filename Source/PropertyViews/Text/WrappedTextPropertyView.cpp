@@ -1,9 +1,9 @@
-#include "PropertyViews/Text/WrappedTextPropertyView.h"
+#include "ZQApplication/PropertyViews/Text/WrappedTextPropertyView.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "Platform/Views/Theme.h"
-#include "PropertyViews/Text/TextFieldStyle.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Platform/Views/Theme.h"
+#include "ZQApplication/PropertyViews/Text/TextFieldStyle.h"
 
 #include <QApplication>
 #include <QKeyEvent>

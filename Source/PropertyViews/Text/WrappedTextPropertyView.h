@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PropertyViews/Text/SpokenTextField.h"
-#include "PropertyViews/Text/TextEditSession.h"
-#include "PropertyViews/Text/TextPropertyView.h"
+#include "ZQApplication/PropertyViews/Text/SpokenTextField.h"
+#include "ZQApplication/PropertyViews/Text/TextEditSession.h"
+#include "ZQApplication/PropertyViews/Text/TextPropertyView.h"
 
 #include <QLineEdit>
 

@@ -1,11 +1,11 @@
-#include "PropertyViews/Toggle/TogglePropertyView.h"
+#include "ZQApplication/PropertyViews/Toggle/TogglePropertyView.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/MixedValueView.h"
-#include "Platform/Views/FocusRing.h"
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
+#include "ZQApplication/Platform/Views/FocusRing.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QPainter>
 #include <QVariantAnimation>

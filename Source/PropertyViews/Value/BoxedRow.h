@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PropertyViews/PropertyRow.h"
-#include "PropertyViews/Value/BoxedText.h"
+#include "ZQApplication/PropertyViews/PropertyRow.h"
+#include "ZQApplication/PropertyViews/Value/BoxedText.h"
 
 namespace zq {
 

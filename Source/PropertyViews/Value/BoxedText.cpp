@@ -1,9 +1,9 @@
-#include "PropertyViews/Value/BoxedText.h"
+#include "ZQApplication/PropertyViews/Value/BoxedText.h"
 
-#include "ParameterHandling/Views/MixedValueView.h"
-#include "ParameterHandling/Views/ParameterEnvironment.h"
-#include "Platform/Text.h"
-#include "Platform/Views/ControlPlatter.h"
+#include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
+#include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
+#include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/Platform/Views/ControlPlatter.h"
 
 #include <QPainter>
 #include <QPainterPath>

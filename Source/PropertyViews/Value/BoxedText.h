@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controls/BoxSize.h"
-#include "Platform/Views/TextLine.h"
+#include "ZQApplication/Controls/BoxSize.h"
+#include "ZQApplication/Platform/Views/TextLine.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "PropertyViews/Value/BoxedTextView.h"
+#include "ZQApplication/PropertyViews/Value/BoxedTextView.h"
 
 #include <QPainter>
 

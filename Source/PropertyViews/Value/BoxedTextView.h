@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/View.h"
-#include "PropertyViews/Value/BoxedText.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/View.h"
+#include "ZQApplication/PropertyViews/Value/BoxedText.h"
 
 namespace zq {
 

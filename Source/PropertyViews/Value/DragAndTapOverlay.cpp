@@ -1,12 +1,12 @@
-#include "PropertyViews/Value/DragAndTapOverlay.h"
+#include "ZQApplication/PropertyViews/Value/DragAndTapOverlay.h"
 
-#include "Controls/InputPopover.h"
-#include "Controls/Keypad/NumericInputEnvironment.h"
-#include "Controls/Keypad/NumericInputPopover.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "Platform/Bundle.h"
-#include "Platform/Overloaded.h"
-#include "PropertyViews/NumericInput/NumericInputControllerFactory.h"
+#include "ZQApplication/Controls/InputPopover.h"
+#include "ZQApplication/Controls/Keypad/NumericInputEnvironment.h"
+#include "ZQApplication/Controls/Keypad/NumericInputPopover.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Overloaded.h"
+#include "ZQApplication/PropertyViews/NumericInput/NumericInputControllerFactory.h"
 
 namespace zq {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Controls/EditConfig.h"
-#include "Controls/Gestures/DragAndTapGesture.h"
-#include "Platform/Publisher.h"
-#include "PropertyViews/Value/ParameterEdits.h"
+#include "ZQApplication/Controls/EditConfig.h"
+#include "ZQApplication/Controls/Gestures/DragAndTapGesture.h"
+#include "ZQApplication/Platform/Publisher.h"
+#include "ZQApplication/PropertyViews/Value/ParameterEdits.h"
 
 #include <QPointer>
 

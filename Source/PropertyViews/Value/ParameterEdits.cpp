@@ -1,10 +1,10 @@
-#include "PropertyViews/Value/ParameterEdits.h"
+#include "ZQApplication/PropertyViews/Value/ParameterEdits.h"
 
-#include "Controls/Gestures/VelocityBasedScrubbing.h"
-#include "Host/ZQMidiEventFormatter.h"
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "PropertyViews/NumericInput/NumericInputControllerFactory.h"
+#include "ZQApplication/Controls/Gestures/VelocityBasedScrubbing.h"
+#include "ZQApplication/Host/ZQMidiEventFormatter.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/PropertyViews/NumericInput/NumericInputControllerFactory.h"
 
 namespace zq {
 

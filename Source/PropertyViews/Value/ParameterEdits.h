@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controls/Gestures/DragGestureUpdateStrategy.h"
-#include "Platform/Number.h"
+#include "ZQApplication/Controls/Gestures/DragGestureUpdateStrategy.h"
+#include "ZQApplication/Platform/Number.h"
 
 #include <functional>
 #include <memory>

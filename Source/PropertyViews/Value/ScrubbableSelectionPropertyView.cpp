@@ -1,12 +1,12 @@
-#include "PropertyViews/Value/ScrubbableSelectionPropertyView.h"
+#include "ZQApplication/PropertyViews/Value/ScrubbableSelectionPropertyView.h"
 
-#include "Controls/InputPopover.h"
-#include "Controls/Keypad/NumericInputEnvironment.h"
-#include "Controls/Keypad/NumericInputPopover.h"
-#include "Host/AnnouncementServices.h"
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "Platform/Overloaded.h"
+#include "ZQApplication/Controls/InputPopover.h"
+#include "ZQApplication/Controls/Keypad/NumericInputEnvironment.h"
+#include "ZQApplication/Controls/Keypad/NumericInputPopover.h"
+#include "ZQApplication/Host/AnnouncementServices.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Platform/Overloaded.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Controls/Gestures/DragAndTapGesture.h"
-#include "PropertyViews/Value/BoxedRow.h"
-#include "PropertyViews/Value/ParameterEdits.h"
+#include "ZQApplication/Controls/Gestures/DragAndTapGesture.h"
+#include "ZQApplication/PropertyViews/Value/BoxedRow.h"
+#include "ZQApplication/PropertyViews/Value/ParameterEdits.h"
 
 #include <QPointer>
 

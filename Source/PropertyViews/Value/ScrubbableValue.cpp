@@ -1,7 +1,7 @@
-#include "PropertyViews/Value/ScrubbableValue.h"
+#include "ZQApplication/PropertyViews/Value/ScrubbableValue.h"
 
-#include "ParameterHandling/ParameterViewModel.h"
-#include "Platform/Text.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq {
 

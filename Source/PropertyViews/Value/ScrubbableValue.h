@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PropertyViews/Value/BoxedTextView.h"
-#include "PropertyViews/Value/DragAndTapOverlay.h"
+#include "ZQApplication/PropertyViews/Value/BoxedTextView.h"
+#include "ZQApplication/PropertyViews/Value/DragAndTapOverlay.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
-#include "PropertyViews/Value/ScrubberPropertyView.h"
+#include "ZQApplication/PropertyViews/Value/ScrubberPropertyView.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Controls/Scrubber.h"
-#include "PropertyViews/PropertyRow.h"
-#include "PropertyViews/Value/ParameterEdits.h"
+#include "ZQApplication/Controls/Scrubber.h"
+#include "ZQApplication/PropertyViews/PropertyRow.h"
+#include "ZQApplication/PropertyViews/Value/ParameterEdits.h"
 
 namespace zq {
 

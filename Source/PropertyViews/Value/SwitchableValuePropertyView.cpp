@@ -1,11 +1,11 @@
-#include "PropertyViews/Value/SwitchableValuePropertyView.h"
+#include "ZQApplication/PropertyViews/Value/SwitchableValuePropertyView.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/ParameterEnvironment.h"
-#include "ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
-#include "Platform/Views/FocusRing.h"
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
+#include "ZQApplication/ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
+#include "ZQApplication/Platform/Views/FocusRing.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QPainter>
 

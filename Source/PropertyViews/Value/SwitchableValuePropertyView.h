@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PropertyViews/PropertyRow.h"
-#include "PropertyViews/Value/ScrubbableValue.h"
+#include "ZQApplication/PropertyViews/PropertyRow.h"
+#include "ZQApplication/PropertyViews/Value/ScrubbableValue.h"
 
 namespace zq {
 

@@ -1,14 +1,14 @@
-#include "PropertyViews/Value/TimeSignaturePropertyView.h"
+#include "ZQApplication/PropertyViews/Value/TimeSignaturePropertyView.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "ParameterHandling/Views/ParameterEnvironment.h"
-#include "ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
-#include "Platform/Bundle.h"
-#include "Platform/Color.h"
-#include "Platform/Views/Stack.h"
-#include "PropertyViews/Value/BoxedTextView.h"
-#include "PropertyViews/Value/DragAndTapOverlay.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
+#include "ZQApplication/ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Color.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/PropertyViews/Value/BoxedTextView.h"
+#include "ZQApplication/PropertyViews/Value/DragAndTapOverlay.h"
 
 #include <QPainter>
 

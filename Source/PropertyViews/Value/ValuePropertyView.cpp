@@ -1,4 +1,4 @@
-#include "PropertyViews/Value/ValuePropertyView.h"
+#include "ZQApplication/PropertyViews/Value/ValuePropertyView.h"
 
 namespace zq {
 

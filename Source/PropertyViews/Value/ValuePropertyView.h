@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PropertyViews/Value/BoxedRow.h"
-#include "PropertyViews/Value/ScrubbableValue.h"
+#include "ZQApplication/PropertyViews/Value/BoxedRow.h"
+#include "ZQApplication/PropertyViews/Value/ScrubbableValue.h"
 
 namespace zq {
 

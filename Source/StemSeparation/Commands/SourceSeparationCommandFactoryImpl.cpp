@@ -1,7 +1,7 @@
-#include "StemSeparation/Commands/SourceSeparationCommandFactoryImpl.h"
+#include "ZQApplication/StemSeparation/Commands/SourceSeparationCommandFactoryImpl.h"
 
-#include "Platform/Views/Sheet.h"
-#include "StemSeparation/Commands/SourceSeparationCommands.h"
+#include "ZQApplication/Platform/Views/Sheet.h"
+#include "ZQApplication/StemSeparation/Commands/SourceSeparationCommands.h"
 
 namespace zq {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Host/SheetPresenter.h"
-#include "Host/StemSeparation/SourceSeparationCommandFactory.h"
-#include "Host/StemSeparation/SourceSeparationTexts.h"
-#include "Host/ZQColorPaletteProvider.h"
+#include "ZQApplication/Host/SheetPresenter.h"
+#include "ZQApplication/Host/StemSeparation/SourceSeparationCommandFactory.h"
+#include "ZQApplication/Host/StemSeparation/SourceSeparationTexts.h"
+#include "ZQApplication/Host/ZQColorPaletteProvider.h"
 
 namespace zq {
 

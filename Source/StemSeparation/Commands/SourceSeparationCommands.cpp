@@ -1,9 +1,9 @@
-#include "StemSeparation/Commands/SourceSeparationCommands.h"
+#include "ZQApplication/StemSeparation/Commands/SourceSeparationCommands.h"
 
-#include "Platform/Assert.h"
-#include "PropertyViews/Modifiers.h"
-#include "StemSeparation/StSpJob.h"
-#include "StemSeparation/Views/StSpMainView.h"
+#include "ZQApplication/Platform/Assert.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
+#include "ZQApplication/StemSeparation/StSpJob.h"
+#include "ZQApplication/StemSeparation/Views/StSpMainView.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "StemSeparation/Views/EqualWidthHStack.h"
+#include "ZQApplication/StemSeparation/Views/EqualWidthHStack.h"
 
 #include <QEvent>
 #include <QStyle>

@@ -1,12 +1,12 @@
-#include "StemSeparation/Views/StSpMainView.h"
+#include "ZQApplication/StemSeparation/Views/StSpMainView.h"
 
-#include "Host/ZQQuickHelpService.h"
-#include "Platform/Views/Environment.h"
-#include "PropertyViews/Modifiers.h"
-#include "StemSeparation/Views/EqualWidthHStack.h"
-#include "StemSeparation/Views/StSpPresetMenu.h"
-#include "StemSeparation/Views/StSpStemView.h"
-#include "StemSeparation/Views/StSpSubmixView.h"
+#include "ZQApplication/Host/ZQQuickHelpService.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
+#include "ZQApplication/StemSeparation/Views/EqualWidthHStack.h"
+#include "ZQApplication/StemSeparation/Views/StSpPresetMenu.h"
+#include "ZQApplication/StemSeparation/Views/StSpStemView.h"
+#include "ZQApplication/StemSeparation/Views/StSpSubmixView.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Views/Sheet.h"
-#include "StemSeparation/Views/StSpSheetContext.h"
+#include "ZQApplication/Platform/Views/Sheet.h"
+#include "ZQApplication/StemSeparation/Views/StSpSheetContext.h"
 
 #include <QPointer>
 

@@ -1,11 +1,11 @@
-#include "StemSeparation/Views/StSpPresetMenu.h"
+#include "ZQApplication/StemSeparation/Views/StSpPresetMenu.h"
 
-#include "Controls/QuickHelpAccess.h"
-#include "Platform/Numeric.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/ControlStyle.h"
-#include "Platform/Views/Environment.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Controls/QuickHelpAccess.h"
+#include "ZQApplication/Platform/Numeric.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/ControlStyle.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QWheelEvent>
 

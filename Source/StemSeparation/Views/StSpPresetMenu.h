@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Views/View.h"
-#include "StemSeparation/StSpViewController.h"
+#include "ZQApplication/Platform/Views/View.h"
+#include "ZQApplication/StemSeparation/StSpViewController.h"
 
 #include <QComboBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/ZQColorPaletteProvider.h"
-#include "StemSeparation/StSpViewController.h"
+#include "ZQApplication/Host/ZQColorPaletteProvider.h"
+#include "ZQApplication/StemSeparation/StSpViewController.h"
 
 namespace zq {
 

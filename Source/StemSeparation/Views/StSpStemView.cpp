@@ -1,13 +1,13 @@
-#include "StemSeparation/Views/StSpStemView.h"
+#include "ZQApplication/StemSeparation/Views/StSpStemView.h"
 
-#include "Controls/QuickHelpAccess.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/Stack.h"
-#include "StemSeparation/StSpColorTool.h"
-#include "StemSeparation/StemTraits.h"
-#include "StemSeparation/Views/StSpUIElements.h"
+#include "ZQApplication/Controls/QuickHelpAccess.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/StemSeparation/StSpColorTool.h"
+#include "ZQApplication/StemSeparation/StemTraits.h"
+#include "ZQApplication/StemSeparation/Views/StSpUIElements.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StemSeparation/Views/StSpSheetContext.h"
-#include "StemSeparation/Views/StemControls.h"
+#include "ZQApplication/StemSeparation/Views/StSpSheetContext.h"
+#include "ZQApplication/StemSeparation/Views/StemControls.h"
 
 namespace zq {
 

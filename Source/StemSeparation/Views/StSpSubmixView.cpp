@@ -1,6 +1,6 @@
-#include "StemSeparation/Views/StSpSubmixView.h"
+#include "ZQApplication/StemSeparation/Views/StSpSubmixView.h"
 
-#include "StemSeparation/Views/StSpStemView.h"
+#include "ZQApplication/StemSeparation/Views/StSpStemView.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Views/Sheet.h"
-#include "PropertyViews/Form.h"
-#include "StemSeparation/Views/StSpSheetContext.h"
+#include "ZQApplication/Platform/Views/Sheet.h"
+#include "ZQApplication/PropertyViews/Form.h"
+#include "ZQApplication/StemSeparation/Views/StSpSheetContext.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 namespace zq::StSpUIElements {
 

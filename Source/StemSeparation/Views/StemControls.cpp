@@ -1,9 +1,9 @@
-#include "StemSeparation/Views/StemControls.h"
+#include "ZQApplication/StemSeparation/Views/StemControls.h"
 
-#include "Host/ZQQuickHelpService.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/FocusRing.h"
-#include "Platform/Views/Glyph.h"
+#include "ZQApplication/Host/ZQQuickHelpService.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/FocusRing.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/View.h"
-#include "StemSeparation/Views/StSpUIElements.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/View.h"
+#include "ZQApplication/StemSeparation/Views/StSpUIElements.h"
 
 #include <QCheckBox>
 #include <QPainterPath>

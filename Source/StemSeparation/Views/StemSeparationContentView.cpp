@@ -1,11 +1,11 @@
-#include "StemSeparation/Views/StemSeparationContentView.h"
+#include "ZQApplication/StemSeparation/Views/StemSeparationContentView.h"
 
-#include "Controls/QuickHelpAccess.h"
-#include "Platform/Views/Environment.h"
-#include "PropertyViews/Form.h"
-#include "StemSeparation/StSpColorTool.h"
-#include "StemSeparation/StemTraits.h"
-#include "StemSeparation/Views/EqualWidthHStack.h"
+#include "ZQApplication/Controls/QuickHelpAccess.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/PropertyViews/Form.h"
+#include "ZQApplication/StemSeparation/StSpColorTool.h"
+#include "ZQApplication/StemSeparation/StemTraits.h"
+#include "ZQApplication/StemSeparation/Views/EqualWidthHStack.h"
 
 #include <QPointer>
 #include <QPushButton>

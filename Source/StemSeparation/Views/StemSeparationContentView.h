@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Host/ZQColorPaletteProvider.h"
-#include "Platform/Views/Sheet.h"
-#include "StemSeparation/StemSeparationViewModel.h"
-#include "StemSeparation/Views/StemControls.h"
+#include "ZQApplication/Host/ZQColorPaletteProvider.h"
+#include "ZQApplication/Platform/Views/Sheet.h"
+#include "ZQApplication/StemSeparation/StemSeparationViewModel.h"
+#include "ZQApplication/StemSeparation/Views/StemControls.h"
 
 namespace zq {
 

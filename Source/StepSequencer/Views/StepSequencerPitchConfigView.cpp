@@ -1,13 +1,13 @@
-#include "StepSequencer/Views/StepSequencerPitchConfigView.h"
+#include "ZQApplication/StepSequencer/Views/StepSequencerPitchConfigView.h"
 
-#include "Host/StepSequencer/ZQStepSequencerLibrary.h"
-#include "Platform/Bundle.h"
-#include "Platform/Text.h"
-#include "Platform/Views/Label.h"
-#include "PropertyViews/Builder/ParameterRows.h"
-#include "PropertyViews/Form.h"
-#include "PropertyViews/Modifiers.h"
-#include "StepSequencer/StepSequencerPitchConfigInteractor.h"
+#include "ZQApplication/Host/StepSequencer/ZQStepSequencerLibrary.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/PropertyViews/Builder/ParameterRows.h"
+#include "ZQApplication/PropertyViews/Form.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
+#include "ZQApplication/StepSequencer/StepSequencerPitchConfigInteractor.h"
 
 namespace zq {
 

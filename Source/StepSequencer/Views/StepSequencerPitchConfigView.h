@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Host/StepSequencer/ZQStepSequencerControlsCoordinatorDelegate.h"
-#include "ParameterHandling/ParameterListViewModel.h"
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Host/StepSequencer/ZQStepSequencerControlsCoordinatorDelegate.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 namespace zq {
 

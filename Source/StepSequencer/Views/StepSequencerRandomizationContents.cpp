@@ -1,12 +1,12 @@
-#include "StepSequencer/Views/StepSequencerRandomizationContents.h"
+#include "ZQApplication/StepSequencer/Views/StepSequencerRandomizationContents.h"
 
-#include "Controls/QuickHelpAccess.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/Label.h"
-#include "PropertyViews/Builder/ParameterRows.h"
-#include "PropertyViews/Form.h"
-#include "StepSequencer/EditModeTraits.h"
-#include "StepSequencer/StepSequencerRandomizationInteractor.h"
+#include "ZQApplication/Controls/QuickHelpAccess.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/PropertyViews/Builder/ParameterRows.h"
+#include "ZQApplication/PropertyViews/Form.h"
+#include "ZQApplication/StepSequencer/EditModeTraits.h"
+#include "ZQApplication/StepSequencer/StepSequencerRandomizationInteractor.h"
 
 namespace zq {
 

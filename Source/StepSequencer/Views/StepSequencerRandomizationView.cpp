@@ -1,12 +1,12 @@
-#include "StepSequencer/Views/StepSequencerRandomizationView.h"
+#include "ZQApplication/StepSequencer/Views/StepSequencerRandomizationView.h"
 
-#include "Controls/SegmentedControl.h"
-#include "Host/StepSequencer/ZQStepSequencerLibrary.h"
-#include "Platform/Views/Stack.h"
-#include "Platform/Views/SwappedContent.h"
-#include "PropertyViews/Modifiers.h"
-#include "PropertyViews/NumericInput/NumericInputControllerFactory.h"
-#include "StepSequencer/EditModeTraits.h"
+#include "ZQApplication/Controls/SegmentedControl.h"
+#include "ZQApplication/Host/StepSequencer/ZQStepSequencerLibrary.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/SwappedContent.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
+#include "ZQApplication/PropertyViews/NumericInput/NumericInputControllerFactory.h"
+#include "ZQApplication/StepSequencer/EditModeTraits.h"
 
 namespace zq {
 

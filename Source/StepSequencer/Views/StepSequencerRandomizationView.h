@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/ZQMidiEventFormatter.h"
-#include "StepSequencer/Views/StepSequencerRandomizationContents.h"
+#include "ZQApplication/Host/ZQMidiEventFormatter.h"
+#include "ZQApplication/StepSequencer/Views/StepSequencerRandomizationContents.h"
 
 namespace zq {
 

@@ -1,5 +1,5 @@
 #include "ExampleHost/Adapters/FourFourConverter.h"
-#include "ParameterHandling/SegmentedValueDifferenceCalculator.h"
+#include "ZQApplication/ParameterHandling/SegmentedValueDifferenceCalculator.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 #include "ExampleHost/Adapters/Regions/CellResources.h"
 #include "ExampleHost/Adapters/Regions/RegionResources.h"
 #include "ExampleHost/Adapters/Track/SongTracks.h"
-#include "Inspectors/Factories/InternalInspectorFactory.h"
-#include "Inspectors/Region/RegionParameterID.h"
-#include "ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/Inspectors/Factories/InternalInspectorFactory.h"
+#include "ZQApplication/Inspectors/Region/RegionParameterID.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
 
 #include <gtest/gtest.h>
 

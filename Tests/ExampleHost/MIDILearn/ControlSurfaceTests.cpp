@@ -1,6 +1,6 @@
 #include "ExampleHost/Adapters/MIDILearn/AssignmentAdapter.h"
-#include "MIDILearn/Engine/MIDILearnAssignmentOrvidBehavior.h"
 #include "Support/ManualQueue.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentOrvidBehavior.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "Edits.h"
 #include "ExampleHost/Adapters/Regions/CellResources.h"
 #include "ExampleHost/Adapters/Regions/PlaybackMenus.h"
-#include "Inspectors/Cell/CellInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Cell/CellInspectorInteractor.h"
 
 namespace zq::test {
 namespace {

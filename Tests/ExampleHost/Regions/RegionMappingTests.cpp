@@ -1,7 +1,7 @@
 #include "Edits.h"
 #include "ExampleHost/Adapters/Regions/PlaybackMenus.h"
 #include "ExampleHost/Adapters/Regions/RegionResources.h"
-#include "Inspectors/Region/RegionInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Region/RegionInspectorInteractor.h"
 
 namespace zq::test {
 namespace {

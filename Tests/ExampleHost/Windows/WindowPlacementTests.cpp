@@ -1,6 +1,6 @@
 #include "ExampleHost/Windows/WindowPlacement.h"
-#include "Platform/Views/ScreenPlacement.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Platform/Views/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QMainWindow>

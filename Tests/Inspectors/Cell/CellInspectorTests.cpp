@@ -1,10 +1,10 @@
-#include "Host/Cell/VantriClipPropertiesNullObject.h"
-#include "Host/Cell/VantriClipRelativePropertiesNullObject.h"
-#include "Inspectors/Cell/CellInspectorInteractor.h"
-#include "Inspectors/Cell/CellInspectorSectionVisibilityStrategy.h"
-#include "Inspectors/Cell/MultiClipManagerResources.h"
 #include "Support/ParameterRanges.h"
 #include "Support/WiredStore.h"
+#include "ZQApplication/Host/Cell/VantriClipPropertiesNullObject.h"
+#include "ZQApplication/Host/Cell/VantriClipRelativePropertiesNullObject.h"
+#include "ZQApplication/Inspectors/Cell/CellInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Cell/CellInspectorSectionVisibilityStrategy.h"
+#include "ZQApplication/Inspectors/Cell/MultiClipManagerResources.h"
 
 #include <gmock/gmock.h>
 

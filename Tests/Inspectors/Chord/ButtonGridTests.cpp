@@ -1,6 +1,6 @@
-#include "Inspectors/Chord/Views/ButtonGridView.h"
-#include "ParameterHandling/ParameterViewModel.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Inspectors/Chord/Views/ButtonGridView.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "ExampleHost/Adapters/Chords/ChordManagers.h"
 #include "ExampleHost/Adapters/FourFourConverter.h"
-#include "Inspectors/Chord/ChordGroupInspectorInteractor.h"
-#include "Inspectors/Chord/ChordInspectorInteractor.h"
-#include "Inspectors/Chord/Views/ChordPopoverSessionState.h"
-#include "Inspectors/Factories/ZQApplicationInspectorFactory.h"
 #include "Support/AssertionRecorder.h"
 #include "Support/Widgets.h"
 #include "Support/WiredStore.h"
+#include "ZQApplication/Inspectors/Chord/ChordGroupInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Chord/ChordInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Chord/Views/ChordPopoverSessionState.h"
+#include "ZQApplication/Inspectors/Factories/ZQApplicationInspectorFactory.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
-#include "Inspectors/Chord/Views/ChordPopoverChordNameView.h"
 #include "PropertyViews/Value/RowFixture.h"
+#include "ZQApplication/Inspectors/Chord/Views/ChordPopoverChordNameView.h"
 
 namespace zq::test {
 namespace {

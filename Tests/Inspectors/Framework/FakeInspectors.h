@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorProvider.h"
-#include "Inspectors/Framework/InspectorStateProviders.h"
-#include "ParameterHandling/ParameterListViewModel.h"
-#include "ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/Inspectors/Framework/InspectorProvider.h"
+#include "ZQApplication/Inspectors/Framework/InspectorStateProviders.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
 
 namespace zq {
 

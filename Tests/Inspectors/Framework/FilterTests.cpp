@@ -1,5 +1,5 @@
 #include "Inspectors/Framework/FakeInspectors.h"
-#include "Inspectors/Framework/Hierarchy/InspectorHierarchyFilterChain.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorHierarchyFilterChain.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Inspectors/Framework/FakeInspectors.h"
-#include "Inspectors/Framework/Hierarchy/InspectorHierarchyController.h"
-#include "Inspectors/Framework/Hierarchy/InspectorHierarchyFilterChain.h"
-#include "Inspectors/Framework/Hierarchy/InspectorPresentationControllerCallRecorder.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorHierarchyController.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorHierarchyFilterChain.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorPresentationControllerCallRecorder.h"
 
 #include <gtest/gtest.h>
 

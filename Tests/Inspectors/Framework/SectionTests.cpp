@@ -1,7 +1,7 @@
 #include "Inspectors/Framework/FakeInspectors.h"
-#include "Inspectors/Framework/InspectorHierarchyLabelUpdater.h"
-#include "Inspectors/Framework/InspectorSectionRepository.h"
-#include "Inspectors/Framework/InspectorSectionSelector.h"
+#include "ZQApplication/Inspectors/Framework/InspectorHierarchyLabelUpdater.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionRepository.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionSelector.h"
 
 #include <gtest/gtest.h>
 

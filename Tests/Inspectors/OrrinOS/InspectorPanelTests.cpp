@@ -1,7 +1,7 @@
 #include "Inspectors/Framework/FakeInspectors.h"
-#include "Inspectors/OrrinOS/InspectorPanel.h"
-#include "Platform/NotificationCenter.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Inspectors/OrrinOS/InspectorPanel.h"
+#include "ZQApplication/Platform/NotificationCenter.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

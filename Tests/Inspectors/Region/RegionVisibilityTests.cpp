@@ -1,7 +1,7 @@
-#include "Inspectors/Region/RegionInspectorSectionVisibilityStrategy.h"
-#include "Inspectors/Region/RegionParameterVisibility.h"
-#include "ParameterHandling/ParameterListViewModel.h"
 #include "Support/ParameterRanges.h"
+#include "ZQApplication/Inspectors/Region/RegionInspectorSectionVisibilityStrategy.h"
+#include "ZQApplication/Inspectors/Region/RegionParameterVisibility.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 #include "ExampleHost/Adapters/Track/SongTracks.h"
 #include "ExampleHost/Adapters/Track/TrackMenus.h"
-#include "Inspectors/Track/TrackInspectorInteractor.h"
-#include "Inspectors/Track/TrackInspectorSectionVisibilityStrategy.h"
-#include "Inspectors/Track/TrackMenus.h"
 #include "Support/ParameterStack.h"
+#include "ZQApplication/Inspectors/Track/TrackInspectorInteractor.h"
+#include "ZQApplication/Inspectors/Track/TrackInspectorSectionVisibilityStrategy.h"
+#include "ZQApplication/Inspectors/Track/TrackMenus.h"
 
 #include <QLocale>
 #include <gmock/gmock.h>

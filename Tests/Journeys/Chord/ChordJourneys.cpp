@@ -1,7 +1,7 @@
 #include "ExampleHost/Windows/Chords/ChordArea.h"
-#include "Inspectors/Chord/Views/ChordPopoverSessionState.h"
 #include "Journeys/SongJourney.h"
 #include "Support/ManualQueue.h"
+#include "ZQApplication/Inspectors/Chord/Views/ChordPopoverSessionState.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "ExampleHost/Scenes.h"
-#include "Inspectors/OrrinOS/ChangeSizingPopover.h"
 #include "Journeys/EveryScene/SceneTour.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/Strings.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Inspectors/OrrinOS/ChangeSizingPopover.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Strings.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "Journeys/EveryScene/SceneTour.h"
 
 #include "ExampleHost/Windows/Song/SongWindow.h"
-#include "Inspectors/Framework/Views/CollapsibleSection.h"
 #include "Journeys/MIDILearn/MIDILearnJourney.h"
-#include "Platform/Views/NavigationStack.h"
-#include "StemSeparation/Views/StemControls.h"
+#include "ZQApplication/Inspectors/Framework/Views/CollapsibleSection.h"
+#include "ZQApplication/Platform/Views/NavigationStack.h"
+#include "ZQApplication/StemSeparation/Views/StemControls.h"
 
 #include <QApplication>
 #include <QLineEdit>

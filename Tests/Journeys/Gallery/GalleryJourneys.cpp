@@ -1,8 +1,8 @@
-#include "Controls/Scrubber.h"
 #include "ExampleHost/Scenes.h"
-#include "PropertyViews/Value/BoxedTextView.h"
-#include "PropertyViews/Value/ScrubbableSelectionPropertyView.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Controls/Scrubber.h"
+#include "ZQApplication/PropertyViews/Value/BoxedTextView.h"
+#include "ZQApplication/PropertyViews/Value/ScrubbableSelectionPropertyView.h"
 
 #include <QApplication>
 #include <QLineEdit>

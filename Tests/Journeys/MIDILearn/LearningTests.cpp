@@ -1,8 +1,8 @@
 #include "ExampleHost/Adapters/MIDILearn/ControlSurfaceFactory.h"
 #include "Journeys/MIDILearn/MIDILearnJourney.h"
-#include "MIDILearn/Engine/MIDILearnController.h"
-#include "MIDILearn/Engine/MIDILearnNavigation.h"
-#include "MIDILearn/ProductionMIDILearnFactory.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnController.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnNavigation.h"
+#include "ZQApplication/MIDILearn/ProductionMIDILearnFactory.h"
 
 #include <QMenu>
 #include <QTextDocumentFragment>

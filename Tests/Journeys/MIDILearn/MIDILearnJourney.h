@@ -2,9 +2,9 @@
 
 #include "ExampleHost/Scenes.h"
 #include "ExampleHost/Windows/MIDILearn/MIDILearnWindow.h"
-#include "Platform/Views/PanelWindow.h"
 #include "Support/ManualQueue.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Platform/Views/PanelWindow.h"
 
 #include <QAbstractSlider>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "Journeys/SongJourney.h"
-#include "ParameterHandling/Views/MixedValueView.h"
+#include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
 
 namespace zq::test {
 namespace {

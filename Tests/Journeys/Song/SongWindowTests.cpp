@@ -1,5 +1,5 @@
-#include "Inspectors/OrrinOS/InspectorPanel.h"
 #include "Journeys/SongJourney.h"
+#include "ZQApplication/Inspectors/OrrinOS/InspectorPanel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "Controls/Scrubber.h"
 #include "ExampleHost/Scenes.h"
 #include "ExampleHost/Windows/SequencerWindow.h"
-#include "Platform/Views/FocusRing.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Controls/Scrubber.h"
+#include "ZQApplication/Platform/Views/FocusRing.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #include "MIDILearn/Engine/FakeAssignment.h"
-#include "MIDILearn/Engine/MIDILearnAssignmentOrvidBehavior.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentOrvidBehavior.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #include "MIDILearn/Engine/FakeControlSurface.h"
-#include "MIDILearn/Engine/MIDILearnNotifications.h"
-#include "MIDILearn/Engine/MIDILearnPanelResizer.h"
-#include "MIDILearn/Engine/ProductionMIDILearnController.h"
 #include "Support/ManualQueue.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnNotifications.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanelResizer.h"
+#include "ZQApplication/MIDILearn/Engine/ProductionMIDILearnController.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/ControlSurface/CSAssignmentNullObject.h"
+#include "ZQApplication/Host/ControlSurface/CSAssignmentNullObject.h"
 
 #include <vector>
 

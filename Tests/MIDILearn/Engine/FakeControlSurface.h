@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/ControlSurface/CSControlSurfaceFactory.h"
 #include "MIDILearn/Engine/FakeAssignment.h"
+#include "ZQApplication/Host/ControlSurface/CSControlSurfaceFactory.h"
 
 #include <optional>
 

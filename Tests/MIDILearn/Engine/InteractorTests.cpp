@@ -1,10 +1,10 @@
-#include "MIDILearn/Engine/AssignmentTexts.h"
 #include "MIDILearn/Engine/FakeControlSurface.h"
-#include "MIDILearn/Engine/MIDILearnAssignmentInteractor.h"
-#include "MIDILearn/Engine/MIDILearnAssignmentParameterID.h"
-#include "MIDILearn/Engine/MIDILearnNotifications.h"
-#include "ParameterHandling/ParameterComponentsBuilder.h"
-#include "Platform/Cases.h"
+#include "ZQApplication/MIDILearn/Engine/AssignmentTexts.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentInteractor.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentParameterID.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnNotifications.h"
+#include "ZQApplication/ParameterHandling/ParameterComponentsBuilder.h"
+#include "ZQApplication/Platform/Cases.h"
 
 #include <QLocale>
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "MIDILearn/Engine/FakeControlSurface.h"
-#include "MIDILearn/Engine/RecentItemFormatters.h"
-#include "MIDILearn/Engine/RecentItemPresenter.h"
+#include "ZQApplication/MIDILearn/Engine/RecentItemFormatters.h"
+#include "ZQApplication/MIDILearn/Engine/RecentItemPresenter.h"
 
 #include <gmock/gmock.h>
 

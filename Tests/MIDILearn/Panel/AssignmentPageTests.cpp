@@ -1,14 +1,14 @@
-#include "MIDILearn/Engine/AssignmentTexts.h"
 #include "MIDILearn/Engine/FakeControlSurface.h"
-#include "MIDILearn/Engine/MIDILearnNotifications.h"
-#include "MIDILearn/MIDILearnFloatingPanel.h"
-#include "MIDILearn/Panel/Assignment/HelpFooter.h"
-#include "MIDILearn/Panel/MIDILearnDebugPanelAssignmentDetailsView.h"
-#include "Platform/Text.h"
-#include "Platform/Views/Label.h"
-#include "PropertyViews/PropertyRow.h"
 #include "Support/ManualQueue.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/MIDILearn/Engine/AssignmentTexts.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnNotifications.h"
+#include "ZQApplication/MIDILearn/MIDILearnFloatingPanel.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/HelpFooter.h"
+#include "ZQApplication/MIDILearn/Panel/MIDILearnDebugPanelAssignmentDetailsView.h"
+#include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/PropertyViews/PropertyRow.h"
 
 #include <QTextDocumentFragment>
 #include <gmock/gmock.h>

@@ -1,13 +1,13 @@
-#include "MIDILearn/Engine/MIDILearnColors.h"
-#include "MIDILearn/Engine/RecentItemFormatters.h"
-#include "MIDILearn/Panel/MIDILearnPanelView.h"
-#include "MIDILearn/Panel/Recents/LearnBorder.h"
-#include "MIDILearn/Panel/Recents/MIDILearnRecentItemDeviceControlView.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/Views/Label.h"
 #include "Support/Contrast.h"
 #include "Support/ManualQueue.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnColors.h"
+#include "ZQApplication/MIDILearn/Engine/RecentItemFormatters.h"
+#include "ZQApplication/MIDILearn/Panel/MIDILearnPanelView.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/LearnBorder.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/MIDILearnRecentItemDeviceControlView.h"
+#include "ZQApplication/Platform/UserDefaults.h"
+#include "ZQApplication/Platform/Views/Label.h"
 
 #include <QMenu>
 #include <QScrollArea>

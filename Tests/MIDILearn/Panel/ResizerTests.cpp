@@ -1,5 +1,5 @@
-#include "MIDILearn/Engine/MIDILearnPanelResizer.h"
 #include "Support/ManualQueue.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanelResizer.h"
 
 #include <gtest/gtest.h>
 

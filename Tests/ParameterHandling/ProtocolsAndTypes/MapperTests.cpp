@@ -1,7 +1,7 @@
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ArrayParameterMapper.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/NumericParameterMapper.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ScalarParameterMappers.h"
 #include "Support/ParameterStack.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ArrayParameterMapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/NumericParameterMapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ScalarParameterMappers.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
 #include "Support/ParameterStack.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappingCreator.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
-#include "Host/StepSequencer/ZQStepSequencerLibrary.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/EnumeratedItems.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectableItemsProvider.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ZQCommonMenuToSelectableItemConverter.h"
 #include "Support/ParameterStack.h"
+#include "ZQApplication/Host/StepSequencer/ZQStepSequencerLibrary.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/EnumeratedItems.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectableItemsProvider.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ZQCommonMenuToSelectableItemConverter.h"
 
 #include <gmock/gmock.h>
 

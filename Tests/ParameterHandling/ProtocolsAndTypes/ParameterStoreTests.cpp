@@ -1,8 +1,8 @@
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/MidiParameterMapper.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ScalarParameterMappers.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectionParameterMapper.h"
 #include "Support/AssertionRecorder.h"
 #include "Support/ParameterStack.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/MidiParameterMapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ScalarParameterMappers.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectionParameterMapper.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
-#include "ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
 #include "Support/ParameterStack.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/SegmentedValue.h"
 
 #include <gmock/gmock.h>
 

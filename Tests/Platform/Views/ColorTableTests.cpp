@@ -1,5 +1,5 @@
-#include "Platform/Color.h"
 #include "Support/Contrast.h"
+#include "ZQApplication/Platform/Color.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Platform/Views/ScreenPlacement.h"
-#include "Platform/Views/Sheet.h"
-#include "Platform/Views/Stack.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Platform/Views/ScreenPlacement.h"
+#include "ZQApplication/Platform/Views/Sheet.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QApplication>
 #include <QPointer>

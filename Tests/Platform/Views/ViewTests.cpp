@@ -1,13 +1,13 @@
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/ControlStyle.h"
-#include "Platform/Views/Environment.h"
-#include "Platform/Views/FocusRing.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/Popover.h"
-#include "Platform/Views/Stack.h"
-#include "Platform/Views/SwappedContent.h"
-#include "Platform/Views/Theme.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/ControlStyle.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Views/FocusRing.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/Popover.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/Platform/Views/SwappedContent.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "Platform/Views/Alert.h"
-#include "Platform/Views/PanelWindow.h"
-#include "Platform/Views/Stack.h"
 #include "Support/ManualQueue.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Platform/Views/Alert.h"
+#include "ZQApplication/Platform/Views/PanelWindow.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "PropertyViews/Clock/ClockPropertyView.h"
-#include "PropertyViews/Clock/ClockSegmentsViewModel.h"
 #include "PropertyViews/Value/RowFixture.h"
+#include "ZQApplication/PropertyViews/Clock/ClockPropertyView.h"
+#include "ZQApplication/PropertyViews/Clock/ClockSegmentsViewModel.h"
 
 namespace zq::test {
 namespace {

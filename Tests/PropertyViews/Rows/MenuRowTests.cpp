@@ -1,6 +1,6 @@
-#include "PropertyViews/Selection/SegmentedPropertyView.h"
-#include "PropertyViews/Selection/SelectablePropertyView.h"
 #include "PropertyViews/Value/RowFixture.h"
+#include "ZQApplication/PropertyViews/Selection/SegmentedPropertyView.h"
+#include "ZQApplication/PropertyViews/Selection/SelectablePropertyView.h"
 
 #include <QApplication>
 #include <QMenu>

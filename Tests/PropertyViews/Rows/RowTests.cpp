@@ -1,11 +1,11 @@
-#include "Host/QuickHelp.h"
-#include "Platform/Views/NavigationStack.h"
-#include "PropertyViews/Actions/LeftRightActionsView.h"
-#include "PropertyViews/Builder/ParameterRows.h"
-#include "PropertyViews/Form.h"
-#include "PropertyViews/Modifiers.h"
-#include "PropertyViews/Text/NavigationPropertyView.h"
 #include "PropertyViews/Value/RowFixture.h"
+#include "ZQApplication/Host/QuickHelp.h"
+#include "ZQApplication/Platform/Views/NavigationStack.h"
+#include "ZQApplication/PropertyViews/Actions/LeftRightActionsView.h"
+#include "ZQApplication/PropertyViews/Builder/ParameterRows.h"
+#include "ZQApplication/PropertyViews/Form.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
+#include "ZQApplication/PropertyViews/Text/NavigationPropertyView.h"
 
 #include <QApplication>
 

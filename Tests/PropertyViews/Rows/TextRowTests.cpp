@@ -1,6 +1,6 @@
-#include "PropertyViews/Text/MultiLineTextPropertyView.h"
-#include "PropertyViews/Text/TextPropertyView.h"
 #include "PropertyViews/Value/RowFixture.h"
+#include "ZQApplication/PropertyViews/Text/MultiLineTextPropertyView.h"
+#include "ZQApplication/PropertyViews/Text/TextPropertyView.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "PropertyViews/Note/NotePropertyView.h"
-#include "PropertyViews/Range/LowHighNoteEdit.h"
-#include "PropertyViews/Range/LowHighNoteModel.h"
 #include "RowFixture.h"
+#include "ZQApplication/PropertyViews/Note/NotePropertyView.h"
+#include "ZQApplication/PropertyViews/Range/LowHighNoteEdit.h"
+#include "ZQApplication/PropertyViews/Range/LowHighNoteModel.h"
 
 namespace zq::test {
 namespace {

@@ -1,9 +1,9 @@
-#include "Platform/NumberFormat.h"
-#include "PropertyViews/NumericInput/MIDI2NumericInput.h"
-#include "PropertyViews/NumericInput/NumericInputControllerFactory.h"
-#include "PropertyViews/NumericInput/OrigTempoInput.h"
-#include "PropertyViews/Value/ValuePropertyView.h"
 #include "RowFixture.h"
+#include "ZQApplication/Platform/NumberFormat.h"
+#include "ZQApplication/PropertyViews/NumericInput/MIDI2NumericInput.h"
+#include "ZQApplication/PropertyViews/NumericInput/NumericInputControllerFactory.h"
+#include "ZQApplication/PropertyViews/NumericInput/OrigTempoInput.h"
+#include "ZQApplication/PropertyViews/Value/ValuePropertyView.h"
 
 namespace zq::test {
 namespace {

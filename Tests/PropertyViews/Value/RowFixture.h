@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "ParameterHandling/ParameterViewModel.h"
-#include "Platform/Views/Stack.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

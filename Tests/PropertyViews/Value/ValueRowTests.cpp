@@ -1,12 +1,12 @@
-#include "ParameterHandling/Views/ParameterEnvironment.h"
-#include "Platform/Views/Theme.h"
-#include "PropertyViews/Range/LowHighValuePropertyView.h"
-#include "PropertyViews/Value/ScrubbableSelectionPropertyView.h"
-#include "PropertyViews/Value/ScrubberPropertyView.h"
-#include "PropertyViews/Value/SwitchableValuePropertyView.h"
-#include "PropertyViews/Value/TimeSignaturePropertyView.h"
-#include "PropertyViews/Value/ValuePropertyView.h"
 #include "RowFixture.h"
+#include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
+#include "ZQApplication/Platform/Views/Theme.h"
+#include "ZQApplication/PropertyViews/Range/LowHighValuePropertyView.h"
+#include "ZQApplication/PropertyViews/Value/ScrubbableSelectionPropertyView.h"
+#include "ZQApplication/PropertyViews/Value/ScrubberPropertyView.h"
+#include "ZQApplication/PropertyViews/Value/SwitchableValuePropertyView.h"
+#include "ZQApplication/PropertyViews/Value/TimeSignaturePropertyView.h"
+#include "ZQApplication/PropertyViews/Value/ValuePropertyView.h"
 
 #include <QApplication>
 #include <QLocale>

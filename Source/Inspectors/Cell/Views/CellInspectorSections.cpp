@@ -1,6 +1,6 @@
-#include "Inspectors/Cell/Views/CellInspectorSections.h"
+#include "ZQApplication/Inspectors/Cell/Views/CellInspectorSections.h"
 
-#include "Inspectors/Cell/CellParameterID.h"
+#include "ZQApplication/Inspectors/Cell/CellParameterID.h"
 
 namespace zq {
 namespace {

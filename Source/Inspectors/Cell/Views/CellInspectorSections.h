@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspectors/Playback/Views/PlaybackSection.h"
+#include "ZQApplication/Inspectors/Playback/Views/PlaybackSection.h"
 
 // The sections of `CellInspectorView`, top to bottom. `rows` carries the parameters and the controller.
 

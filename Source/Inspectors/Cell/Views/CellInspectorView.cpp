@@ -1,6 +1,6 @@
-#include "Inspectors/Cell/Views/CellInspectorView.h"
+#include "ZQApplication/Inspectors/Cell/Views/CellInspectorView.h"
 
-#include "Inspectors/Cell/Views/CellInspectorSections.h"
+#include "ZQApplication/Inspectors/Cell/Views/CellInspectorSections.h"
 
 namespace zq {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorViewModel.h"
-#include "Inspectors/Playback/Views/PlaybackInspectorView.h"
-#include "PropertyViews/Pickers/PickerPopovers.h"
-#include "PropertyViews/Pickers/PopoverPresentationViewModel.h"
-#include "PropertyViews/Text/TextViewModels.h"
+#include "ZQApplication/Inspectors/Framework/InspectorViewModel.h"
+#include "ZQApplication/Inspectors/Playback/Views/PlaybackInspectorView.h"
+#include "ZQApplication/PropertyViews/Pickers/PickerPopovers.h"
+#include "ZQApplication/PropertyViews/Pickers/PopoverPresentationViewModel.h"
+#include "ZQApplication/PropertyViews/Text/TextViewModels.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
-#include "Inspectors/Chord/Views/ButtonGridView.h"
+#include "ZQApplication/Inspectors/Chord/Views/ButtonGridView.h"
 
-#include "Platform/Views/FocusRing.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/FocusRing.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QPainter>
 

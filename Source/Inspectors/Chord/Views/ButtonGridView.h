@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Inspectors/Chord/ChordParameterID.h"
-#include "Inspectors/Chord/ChordPopoverUpdateController.h"
-#include "ParameterHandling/ParameterListViewModel.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Inspectors/Chord/ChordParameterID.h"
+#include "ZQApplication/Inspectors/Chord/ChordPopoverUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QAbstractButton>
 

@@ -1,8 +1,8 @@
-#include "Inspectors/Chord/Views/ChordPopoverChordNameView.h"
+#include "ZQApplication/Inspectors/Chord/Views/ChordPopoverChordNameView.h"
 
-#include "Controls/QuickHelpAccess.h"
-#include "Inspectors/Chord/ChordParameterID.h"
-#include "Platform/Bundle.h"
+#include "ZQApplication/Controls/QuickHelpAccess.h"
+#include "ZQApplication/Inspectors/Chord/ChordParameterID.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/Chord/ChordPopoverActionsDelegate.h"
-#include "ParameterHandling/ParameterListViewModel.h"
-#include "PropertyViews/Text/TextPropertyView.h"
+#include "ZQApplication/Host/Chord/ChordPopoverActionsDelegate.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/PropertyViews/Text/TextPropertyView.h"
 
 namespace zq {
 

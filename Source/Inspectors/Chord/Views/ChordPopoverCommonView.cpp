@@ -1,11 +1,11 @@
-#include "Inspectors/Chord/Views/ChordPopoverCommonView.h"
+#include "ZQApplication/Inspectors/Chord/Views/ChordPopoverCommonView.h"
 
-#include "Inspectors/Chord/Views/ButtonGridView.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/Environment.h"
-#include "Platform/Views/Stack.h"
-#include "PropertyViews/Builder/ParameterRows.h"
-#include "PropertyViews/Modifiers.h"
+#include "ZQApplication/Inspectors/Chord/Views/ButtonGridView.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Views/Stack.h"
+#include "ZQApplication/PropertyViews/Builder/ParameterRows.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
 
 namespace zq {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Inspectors/Chord/ChordPopoverUpdateController.h"
-#include "ParameterHandling/ParameterListViewModel.h"
-#include "PropertyViews/Form.h"
-#include "PropertyViews/Pickers/PickerPopovers.h"
+#include "ZQApplication/Inspectors/Chord/ChordPopoverUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/PropertyViews/Form.h"
+#include "ZQApplication/PropertyViews/Pickers/PickerPopovers.h"
 
 namespace zq {
 

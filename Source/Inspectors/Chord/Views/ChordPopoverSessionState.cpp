@@ -1,6 +1,6 @@
-#include "Inspectors/Chord/Views/ChordPopoverSessionState.h"
+#include "ZQApplication/Inspectors/Chord/Views/ChordPopoverSessionState.h"
 
-#include "Inspectors/Chord/ChordParameterID.h"
+#include "ZQApplication/Inspectors/Chord/ChordParameterID.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParameterHandling/ParameterListViewModel.h"
-#include "ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
 
 namespace zq {
 

@@ -1,12 +1,12 @@
-#include "Inspectors/Chord/Views/ChordPopoverView.h"
+#include "ZQApplication/Inspectors/Chord/Views/ChordPopoverView.h"
 
-#include "Inspectors/Chord/ChordParameterID.h"
-#include "Inspectors/Chord/Views/ChordPopoverChordNameView.h"
-#include "Inspectors/Chord/Views/ChordPopoverCommonView.h"
-#include "Inspectors/Chord/Views/MidiInputAndPreviewButtonView.h"
-#include "Platform/Views/Environment.h"
-#include "Platform/Views/Theme.h"
-#include "PropertyViews/Modifiers.h"
+#include "ZQApplication/Inspectors/Chord/ChordParameterID.h"
+#include "ZQApplication/Inspectors/Chord/Views/ChordPopoverChordNameView.h"
+#include "ZQApplication/Inspectors/Chord/Views/ChordPopoverCommonView.h"
+#include "ZQApplication/Inspectors/Chord/Views/MidiInputAndPreviewButtonView.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Views/Theme.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Host/Chord/ChordPopoverActionsDelegate.h"
-#include "Inspectors/Chord/Views/ChordPopoverSessionState.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Host/Chord/ChordPopoverActionsDelegate.h"
+#include "ZQApplication/Inspectors/Chord/Views/ChordPopoverSessionState.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 namespace zq {
 

@@ -1,11 +1,11 @@
-#include "Inspectors/Chord/Views/MidiInputAndPreviewButtonView.h"
+#include "ZQApplication/Inspectors/Chord/Views/MidiInputAndPreviewButtonView.h"
 
-#include "Controls/QuickHelpAccess.h"
-#include "Inspectors/Chord/ChordParameterID.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/Theme.h"
-#include "PropertyViews/Form.h"
+#include "ZQApplication/Controls/QuickHelpAccess.h"
+#include "ZQApplication/Inspectors/Chord/ChordParameterID.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/Theme.h"
+#include "ZQApplication/PropertyViews/Form.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ParameterHandling/ParameterListViewModel.h"
-#include "ParameterHandling/ParameterUpdateController.h"
-#include "PropertyViews/PressableRow.h"
+#include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/PropertyViews/PressableRow.h"
 
 namespace zq {
 

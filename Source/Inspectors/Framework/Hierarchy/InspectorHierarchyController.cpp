@@ -1,4 +1,4 @@
-#include "Inspectors/Framework/Hierarchy/InspectorHierarchyController.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorHierarchyController.h"
 
 namespace zq {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Host/ZQAutomationGroupManager.h"
-#include "Inspectors/Framework/Hierarchy/InspectorHierarchyModifier.h"
-#include "Inspectors/Framework/Hierarchy/InspectorPresentationController.h"
-#include "Inspectors/Framework/Hierarchy/InspectorSelector.h"
-#include "Inspectors/Framework/InspectorProvider.h"
+#include "ZQApplication/Host/ZQAutomationGroupManager.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorHierarchyModifier.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorPresentationController.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorSelector.h"
+#include "ZQApplication/Inspectors/Framework/InspectorProvider.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspectors/Framework/Inspector.h"
+#include "ZQApplication/Inspectors/Framework/Inspector.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "Inspectors/Framework/Hierarchy/InspectorHierarchyFilterChain.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorHierarchyFilterChain.h"
 
 namespace zq {
 

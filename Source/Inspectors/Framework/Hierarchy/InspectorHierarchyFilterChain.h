@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Framework/Hierarchy/InspectorRemovalFilter.h"
-#include "Inspectors/Framework/Hierarchy/InspectorReplacementFilter.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorRemovalFilter.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorReplacementFilter.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Numeric.h"
+#include "ZQApplication/Platform/Numeric.h"
 
 // Where the host's hierarchy bar sends the user's gestures.
 

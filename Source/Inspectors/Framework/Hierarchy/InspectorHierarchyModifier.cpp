@@ -1,4 +1,4 @@
-#include "Inspectors/Framework/Hierarchy/InspectorHierarchyModifier.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorHierarchyModifier.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "Inspectors/Framework/Hierarchy/InspectorPresentationControllerCallRecorder.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorPresentationControllerCallRecorder.h"
 
 namespace zq {
 

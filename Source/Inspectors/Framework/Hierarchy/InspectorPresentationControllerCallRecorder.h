@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Framework/Hierarchy/InspectorPresentationController.h"
-#include "Inspectors/Framework/Hierarchy/InspectorSelector.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorPresentationController.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorSelector.h"
 
 namespace zq {
 

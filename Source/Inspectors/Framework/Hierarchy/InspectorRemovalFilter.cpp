@@ -1,4 +1,4 @@
-#include "Inspectors/Framework/Hierarchy/InspectorRemovalFilter.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorRemovalFilter.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Inspectors/Framework/Hierarchy/InspectorHierarchyFilter.h"
-#include "Inspectors/Framework/InspectorStateProviders.h"
-#include "Platform/NotificationCenter.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorHierarchyFilter.h"
+#include "ZQApplication/Inspectors/Framework/InspectorStateProviders.h"
+#include "ZQApplication/Platform/NotificationCenter.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "Inspectors/Framework/Hierarchy/InspectorReplacementFilter.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorReplacementFilter.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "Inspectors/Framework/Hierarchy/InspectorReplacementStrategy.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorReplacementStrategy.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorProvider.h"
+#include "ZQApplication/Inspectors/Framework/InspectorProvider.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
-#include "Inspectors/Framework/Hierarchy/InspectorSelector.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorSelector.h"
 
-#include "ParameterHandling/ParameterUpdateController.h"
+#include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
 
 // Controllers, filters and the container's observers all reach the host, which may show another hierarchy from there.
 // So whatever is iterated or called is a copy.

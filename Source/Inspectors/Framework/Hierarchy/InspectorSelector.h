@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Inspectors/Framework/Hierarchy/InspectorHierarchyFilter.h"
-#include "Inspectors/Framework/Hierarchy/InspectorUpdateCoordinator.h"
-#include "Inspectors/Framework/InspectorContainerViewModel.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorHierarchyFilter.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorUpdateCoordinator.h"
+#include "ZQApplication/Inspectors/Framework/InspectorContainerViewModel.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "Inspectors/Framework/Hierarchy/InspectorUpdateCoordinator.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorUpdateCoordinator.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Framework/Hierarchy/InspectorHierarchyGestures.h"
-#include "Platform/NotificationCenter.h"
+#include "ZQApplication/Inspectors/Framework/Hierarchy/InspectorHierarchyGestures.h"
+#include "ZQApplication/Platform/NotificationCenter.h"
 
 namespace zq {
 

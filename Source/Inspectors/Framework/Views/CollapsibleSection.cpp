@@ -1,8 +1,8 @@
-#include "Inspectors/Framework/Views/CollapsibleSection.h"
+#include "ZQApplication/Inspectors/Framework/Views/CollapsibleSection.h"
 
-#include "Inspectors/Framework/Views/CollapsibleSectionHeaderView.h"
-#include "Platform/Bundle.h"
-#include "PropertyViews/Form.h"
+#include "ZQApplication/Inspectors/Framework/Views/CollapsibleSectionHeaderView.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/PropertyViews/Form.h"
 
 #include <QApplication>
 

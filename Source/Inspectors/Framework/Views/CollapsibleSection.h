@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorSection.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSection.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 namespace zq {
 

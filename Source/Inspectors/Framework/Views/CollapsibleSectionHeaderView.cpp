@@ -1,8 +1,8 @@
-#include "Inspectors/Framework/Views/CollapsibleSectionHeaderView.h"
+#include "ZQApplication/Inspectors/Framework/Views/CollapsibleSectionHeaderView.h"
 
-#include "Platform/Bundle.h"
-#include "Platform/Views/Glyph.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorSection.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/TextLine.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSection.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/TextLine.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QAbstractButton>
 #include <QPainterPath>

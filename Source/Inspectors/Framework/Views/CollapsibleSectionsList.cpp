@@ -1,9 +1,9 @@
-#include "Inspectors/Framework/Views/CollapsibleSectionsList.h"
+#include "ZQApplication/Inspectors/Framework/Views/CollapsibleSectionsList.h"
 
-#include "Inspectors/Framework/Views/CollapsibleSection.h"
-#include "Platform/Views/ControlStyle.h"
-#include "PropertyViews/Form.h"
-#include "PropertyViews/Modifiers.h"
+#include "ZQApplication/Inspectors/Framework/Views/CollapsibleSection.h"
+#include "ZQApplication/Platform/Views/ControlStyle.h"
+#include "ZQApplication/PropertyViews/Form.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
 
 #include <QCoreApplication>
 #include <QPropertyAnimation>

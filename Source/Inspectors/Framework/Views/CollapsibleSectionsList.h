@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Framework/CollapsibleSectionsScrollViewModel.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/Inspectors/Framework/CollapsibleSectionsScrollViewModel.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 #include <QPointer>
 #include <QScrollArea>

@@ -1,6 +1,6 @@
-#include "Inspectors/Playback/Views/PlaybackInspectorView.h"
+#include "ZQApplication/Inspectors/Playback/Views/PlaybackInspectorView.h"
 
-#include "PropertyViews/Form.h"
+#include "ZQApplication/PropertyViews/Form.h"
 
 namespace zq {
 namespace {

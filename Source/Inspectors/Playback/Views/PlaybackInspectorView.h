@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorTag.h"
-#include "Inspectors/Framework/Views/CollapsibleSectionsList.h"
+#include "ZQApplication/Inspectors/Framework/InspectorTag.h"
+#include "ZQApplication/Inspectors/Framework/Views/CollapsibleSectionsList.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "Inspectors/Playback/Views/PlaybackSection.h"
+#include "ZQApplication/Inspectors/Playback/Views/PlaybackSection.h"
 
-#include "PropertyViews/Modifiers.h"
-#include "PropertyViews/NumericInput/NumericInputControllerFactory.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
+#include "ZQApplication/PropertyViews/NumericInput/NumericInputControllerFactory.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Inspectors/Framework/Views/CollapsibleSection.h"
-#include "Platform/Bundle.h"
-#include "PropertyViews/Builder/ParameterRows.h"
+#include "ZQApplication/Inspectors/Framework/Views/CollapsibleSection.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/PropertyViews/Builder/ParameterRows.h"
 
 namespace zq {
 

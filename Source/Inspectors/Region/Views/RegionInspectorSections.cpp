@@ -1,6 +1,6 @@
-#include "Inspectors/Region/Views/RegionInspectorSections.h"
+#include "ZQApplication/Inspectors/Region/Views/RegionInspectorSections.h"
 
-#include "Inspectors/Region/RegionParameterID.h"
+#include "ZQApplication/Inspectors/Region/RegionParameterID.h"
 
 namespace zq {
 namespace {

@@ -1,6 +1,6 @@
-#include "Inspectors/Region/Views/RegionInspectorView.h"
+#include "ZQApplication/Inspectors/Region/Views/RegionInspectorView.h"
 
-#include "Inspectors/Region/Views/RegionInspectorSections.h"
+#include "ZQApplication/Inspectors/Region/Views/RegionInspectorSections.h"
 
 namespace zq {
 namespace {

@@ -1,11 +1,11 @@
-#include "Inspectors/Track/Views/TrackInspectorGeneralSectionView.h"
+#include "ZQApplication/Inspectors/Track/Views/TrackInspectorGeneralSectionView.h"
 
-#include "Inspectors/Track/TrackInspectorSectionVisibilityStrategy.h"
-#include "Inspectors/Track/TrackParameterID.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/SwappedContent.h"
-#include "PropertyViews/Form.h"
-#include "PropertyViews/Modifiers.h"
+#include "ZQApplication/Inspectors/Track/TrackInspectorSectionVisibilityStrategy.h"
+#include "ZQApplication/Inspectors/Track/TrackParameterID.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/SwappedContent.h"
+#include "ZQApplication/PropertyViews/Form.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
 
 namespace zq {
 

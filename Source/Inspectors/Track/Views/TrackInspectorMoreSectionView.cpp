@@ -1,8 +1,8 @@
-#include "Inspectors/Track/Views/TrackInspectorMoreSectionView.h"
+#include "ZQApplication/Inspectors/Track/Views/TrackInspectorMoreSectionView.h"
 
-#include "Inspectors/Track/TrackParameterID.h"
-#include "Platform/Bundle.h"
-#include "PropertyViews/Modifiers.h"
+#include "ZQApplication/Inspectors/Track/TrackParameterID.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/PropertyViews/Modifiers.h"
 
 namespace zq {
 

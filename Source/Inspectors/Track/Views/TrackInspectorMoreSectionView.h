@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspectors/Framework/Views/CollapsibleSection.h"
-#include "PropertyViews/Builder/ParameterRows.h"
+#include "ZQApplication/Inspectors/Framework/Views/CollapsibleSection.h"
+#include "ZQApplication/PropertyViews/Builder/ParameterRows.h"
 
 namespace zq {
 

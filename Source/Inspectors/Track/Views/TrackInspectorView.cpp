@@ -1,8 +1,8 @@
-#include "Inspectors/Track/Views/TrackInspectorView.h"
+#include "ZQApplication/Inspectors/Track/Views/TrackInspectorView.h"
 
-#include "Inspectors/Track/Views/TrackInspectorGeneralSectionView.h"
-#include "Inspectors/Track/Views/TrackInspectorMoreSectionView.h"
-#include "PropertyViews/Form.h"
+#include "ZQApplication/Inspectors/Track/Views/TrackInspectorGeneralSectionView.h"
+#include "ZQApplication/Inspectors/Track/Views/TrackInspectorMoreSectionView.h"
+#include "ZQApplication/PropertyViews/Form.h"
 
 namespace zq {
 

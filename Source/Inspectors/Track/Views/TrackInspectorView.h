@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Inspectors/Framework/InspectorViewModel.h"
-#include "Inspectors/Framework/Views/CollapsibleSectionsList.h"
-#include "PropertyViews/Pickers/PickerPopovers.h"
-#include "PropertyViews/Pickers/PopoverPresentationViewModel.h"
+#include "ZQApplication/Inspectors/Framework/InspectorViewModel.h"
+#include "ZQApplication/Inspectors/Framework/Views/CollapsibleSectionsList.h"
+#include "ZQApplication/PropertyViews/Pickers/PickerPopovers.h"
+#include "ZQApplication/PropertyViews/Pickers/PopoverPresentationViewModel.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
-#include "MIDILearn/Panel/Assignment/AssignmentPage.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/AssignmentPage.h"
 
-#include "MIDILearn/Panel/Common/PanelStyle.h"
-#include "Platform/Views/NavigationStack.h"
-#include "PropertyViews/Form.h"
+#include "ZQApplication/MIDILearn/Panel/Common/PanelStyle.h"
+#include "ZQApplication/Platform/Views/NavigationStack.h"
+#include "ZQApplication/PropertyViews/Form.h"
 
 #include <QScrollArea>
 

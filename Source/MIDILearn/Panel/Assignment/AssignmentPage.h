@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MIDILearn/Panel/Assignment/AssignmentRows.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/AssignmentRows.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 namespace zq {
 

@@ -1,10 +1,10 @@
-#include "MIDILearn/Panel/Assignment/AssignmentRows.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/AssignmentRows.h"
 
-#include "MIDILearn/Panel/Common/PanelStyle.h"
-#include "Platform/Bundle.h"
-#include "Platform/Text.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/SwappedContent.h"
+#include "ZQApplication/MIDILearn/Panel/Common/PanelStyle.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/SwappedContent.h"
 
 namespace zq {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "MIDILearn/Engine/MIDILearnAssignmentOrvidBehavior.h"
-#include "MIDILearn/Engine/MIDILearnAssignmentParameterID.h"
-#include "MIDILearn/Panel/Assignment/ViewRecipe.h"
-#include "PropertyViews/Builder/ParameterRows.h"
-#include "PropertyViews/Form.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentOrvidBehavior.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentParameterID.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/ViewRecipe.h"
+#include "ZQApplication/PropertyViews/Builder/ParameterRows.h"
+#include "ZQApplication/PropertyViews/Form.h"
 
 #include <map>
 

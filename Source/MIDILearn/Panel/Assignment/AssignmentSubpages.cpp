@@ -1,14 +1,14 @@
-#include "MIDILearn/Panel/Assignment/AssignmentSubpages.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/AssignmentSubpages.h"
 
-#include "Controls/Keypad/NumericInputEnvironment.h"
-#include "MIDILearn/Engine/AssignmentTexts.h"
-#include "MIDILearn/Panel/Assignment/HelpFooter.h"
-#include "MIDILearn/Panel/Assignment/MIDILearnValueEditingViewProvider.h"
-#include "Platform/Bundle.h"
-#include "Platform/Text.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/NavigationStack.h"
-#include "Platform/Views/SwappedContent.h"
+#include "ZQApplication/Controls/Keypad/NumericInputEnvironment.h"
+#include "ZQApplication/MIDILearn/Engine/AssignmentTexts.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/HelpFooter.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/MIDILearnValueEditingViewProvider.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/NavigationStack.h"
+#include "ZQApplication/Platform/Views/SwappedContent.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MIDILearn/Panel/Assignment/AssignmentPage.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/AssignmentPage.h"
 
 // The pages that the rows of the Edit Assignment page lead to.
 

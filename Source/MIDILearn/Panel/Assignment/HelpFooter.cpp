@@ -1,7 +1,7 @@
-#include "MIDILearn/Panel/Assignment/HelpFooter.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/HelpFooter.h"
 
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QDesktopServices>
 #include <QRegularExpression>

@@ -1,14 +1,14 @@
-#include "MIDILearn/Panel/Assignment/MIDILearnAssignmentDetailsView.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/MIDILearnAssignmentDetailsView.h"
 
-#include "MIDILearn/Panel/Assignment/AssignmentSubpages.h"
-#include "MIDILearn/Panel/Common/DeleteAlerts.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/FocusRing.h"
-#include "Platform/Views/Label.h"
-#include "Platform/Views/NavigationStack.h"
-#include "Platform/Views/SwappedContent.h"
-#include "PropertyViews/Text/NavigationPropertyView.h"
-#include "PropertyViews/Text/PlainTextPropertyView.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/AssignmentSubpages.h"
+#include "ZQApplication/MIDILearn/Panel/Common/DeleteAlerts.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/FocusRing.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/Platform/Views/NavigationStack.h"
+#include "ZQApplication/Platform/Views/SwappedContent.h"
+#include "ZQApplication/PropertyViews/Text/NavigationPropertyView.h"
+#include "ZQApplication/PropertyViews/Text/PlainTextPropertyView.h"
 
 #include <QPainter>
 #include <QShowEvent>

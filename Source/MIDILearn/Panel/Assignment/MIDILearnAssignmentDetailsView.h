@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MIDILearn/Engine/MIDILearnController.h"
-#include "MIDILearn/Engine/MIDILearnPanelResizer.h"
-#include "MIDILearn/Panel/Assignment/AssignmentPage.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnController.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanelResizer.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/AssignmentPage.h"
 
 namespace zq {
 

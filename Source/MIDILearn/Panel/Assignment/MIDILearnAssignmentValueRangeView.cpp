@@ -1,8 +1,8 @@
-#include "MIDILearn/Panel/Assignment/MIDILearnAssignmentValueRangeView.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/MIDILearnAssignmentValueRangeView.h"
 
-#include "Platform/Bundle.h"
-#include "Platform/Views/SwappedContent.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/SwappedContent.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MIDILearn/Panel/Assignment/ViewRecipe.h"
-#include "Platform/Numeric.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/ViewRecipe.h"
+#include "ZQApplication/Platform/Numeric.h"
 
 namespace zq {
 

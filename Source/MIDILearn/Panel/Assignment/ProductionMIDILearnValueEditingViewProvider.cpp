@@ -1,8 +1,8 @@
-#include "MIDILearn/Panel/Assignment/ProductionMIDILearnValueEditingViewProvider.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/ProductionMIDILearnValueEditingViewProvider.h"
 
-#include "MIDILearn/Panel/Assignment/ValueEditors.h"
-#include "MIDILearn/Panel/Assignment/ValueSections.h"
-#include "Platform/Cases.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/ValueEditors.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/ValueSections.h"
+#include "ZQApplication/Platform/Cases.h"
 
 namespace zq {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MIDILearn/Engine/MIDILearnAssignmentOrvidBehavior.h"
-#include "MIDILearn/Panel/Assignment/AssignmentRows.h"
-#include "MIDILearn/Panel/Assignment/MIDILearnValueEditingViewProvider.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnAssignmentOrvidBehavior.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/AssignmentRows.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/MIDILearnValueEditingViewProvider.h"
 
 namespace zq {
 

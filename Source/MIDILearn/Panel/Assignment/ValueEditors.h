@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MIDILearn/Panel/Assignment/AssignmentRows.h"
-#include "MIDILearn/Panel/Assignment/MIDILearnValueEditingViewProvider.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/AssignmentRows.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/MIDILearnValueEditingViewProvider.h"
 
 // One editor for each pair of how the control sends values and what kind of parameter it moves.
 

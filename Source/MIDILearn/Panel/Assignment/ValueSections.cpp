@@ -1,10 +1,10 @@
-#include "MIDILearn/Panel/Assignment/ValueSections.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/ValueSections.h"
 
-#include "MIDILearn/Panel/Assignment/HelpFooter.h"
-#include "MIDILearn/Panel/Assignment/MIDILearnAssignmentValueRangeView.h"
-#include "Platform/Bundle.h"
-#include "Platform/Text.h"
-#include "Platform/Views/Label.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/HelpFooter.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/MIDILearnAssignmentValueRangeView.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/Platform/Views/Label.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MIDILearn/Panel/Assignment/AssignmentRows.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/AssignmentRows.h"
 
 // The sections and rows that the value editors are put together from.
 

@@ -1,8 +1,8 @@
-#include "MIDILearn/Panel/Common/DeleteAlerts.h"
+#include "ZQApplication/MIDILearn/Panel/Common/DeleteAlerts.h"
 
-#include "Platform/Bundle.h"
-#include "Platform/Text.h"
-#include "Platform/Views/Alert.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/Platform/Views/Alert.h"
 
 namespace zq {
 

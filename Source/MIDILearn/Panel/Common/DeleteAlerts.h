@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MIDILearn/Engine/MIDILearnController.h"
-#include "MIDILearn/Engine/MIDILearnNavigation.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnController.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnNavigation.h"
 
 class QWidget;
 

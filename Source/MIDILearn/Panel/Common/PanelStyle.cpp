@@ -1,9 +1,9 @@
-#include "MIDILearn/Panel/Common/PanelStyle.h"
+#include "ZQApplication/MIDILearn/Panel/Common/PanelStyle.h"
 
-#include "ParameterHandling/Views/ParameterEnvironment.h"
-#include "Platform/Views/ControlPlatter.h"
-#include "Platform/Views/ControlStyle.h"
-#include "PropertyViews/Form.h"
+#include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
+#include "ZQApplication/Platform/Views/ControlPlatter.h"
+#include "ZQApplication/Platform/Views/ControlStyle.h"
+#include "ZQApplication/PropertyViews/Form.h"
 
 #include <QScrollArea>
 

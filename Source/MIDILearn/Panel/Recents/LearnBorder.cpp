@@ -1,8 +1,8 @@
-#include "MIDILearn/Panel/Recents/LearnBorder.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/LearnBorder.h"
 
-#include "MIDILearn/Engine/MIDILearnColors.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/Views/Theme.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnColors.h"
+#include "ZQApplication/Platform/UserDefaults.h"
+#include "ZQApplication/Platform/Views/Theme.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "MIDILearn/Panel/Recents/MIDILearnRecentItemOrvidControlView.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/MIDILearnRecentItemOrvidControlView.h"
 
-#include "MIDILearn/Engine/MIDILearnColors.h"
-#include "MIDILearn/Engine/MIDILearnPanel.h"
-#include "MIDILearn/Engine/RecentItemFormatters.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/Glyph.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnColors.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanel.h"
+#include "ZQApplication/MIDILearn/Engine/RecentItemFormatters.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Glyph.h"
 
 #include <QPainter>
 #include <QTextLayout>

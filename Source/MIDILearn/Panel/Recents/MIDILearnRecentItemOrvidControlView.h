@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MIDILearn/Panel/Recents/RecentItemHalf.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/RecentItemHalf.h"
 
 namespace zq {
 

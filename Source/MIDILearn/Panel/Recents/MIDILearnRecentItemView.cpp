@@ -1,14 +1,14 @@
-#include "MIDILearn/Panel/Recents/MIDILearnRecentItemView.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/MIDILearnRecentItemView.h"
 
-#include "MIDILearn/Engine/MIDILearnColors.h"
-#include "MIDILearn/Engine/RecentItemFormatters.h"
-#include "MIDILearn/Panel/Recents/LearnBorder.h"
-#include "MIDILearn/Panel/Recents/MIDILearnRecentItemDeviceControlView.h"
-#include "MIDILearn/Panel/Recents/MIDILearnRecentItemOrvidControlView.h"
-#include "Platform/Bundle.h"
-#include "Platform/Text.h"
-#include "Platform/Views/FocusRing.h"
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnColors.h"
+#include "ZQApplication/MIDILearn/Engine/RecentItemFormatters.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/LearnBorder.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/MIDILearnRecentItemDeviceControlView.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/MIDILearnRecentItemOrvidControlView.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/Platform/Views/FocusRing.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MIDILearn/Engine/MIDILearnPanelViewModels.h"
-#include "MIDILearn/Panel/Recents/RecentItemHalf.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanelViewModels.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/RecentItemHalf.h"
 
 namespace zq {
 

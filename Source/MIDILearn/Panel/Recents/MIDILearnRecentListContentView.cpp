@@ -1,9 +1,9 @@
-#include "MIDILearn/Panel/Recents/MIDILearnRecentListContentView.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/MIDILearnRecentListContentView.h"
 
-#include "MIDILearn/Panel/Recents/MIDILearnRecentItemView.h"
-#include "MIDILearn/Panel/Recents/MIDILearnRecentsListGuidanceView.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/Menu.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/MIDILearnRecentItemView.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/MIDILearnRecentsListGuidanceView.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Menu.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

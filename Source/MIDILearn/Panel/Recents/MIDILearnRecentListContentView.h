@@ -1,11 +1,11 @@
 #pragma once
 
-#include "MIDILearn/Engine/MIDILearnController.h"
-#include "MIDILearn/Engine/MIDILearnNavigation.h"
-#include "MIDILearn/Engine/MIDILearnPanelViewModels.h"
-#include "MIDILearn/Engine/MIDILearnRecentItemViewModel.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/KeyedList.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnController.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnNavigation.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanelViewModels.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnRecentItemViewModel.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/KeyedList.h"
 
 namespace zq {
 

@@ -1,13 +1,13 @@
-#include "MIDILearn/Panel/Recents/MIDILearnRecentsListGuidanceView.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/MIDILearnRecentsListGuidanceView.h"
 
-#include "MIDILearn/Engine/MIDILearnColors.h"
-#include "MIDILearn/Engine/MIDILearnPanel.h"
-#include "MIDILearn/Panel/Common/PanelStyle.h"
-#include "MIDILearn/Panel/Recents/LearnBorder.h"
-#include "Platform/Bundle.h"
-#include "Platform/Views/Environment.h"
-#include "Platform/Views/Label.h"
-#include "PropertyViews/Form.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnColors.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanel.h"
+#include "ZQApplication/MIDILearn/Panel/Common/PanelStyle.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/LearnBorder.h"
+#include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Views/Label.h"
+#include "ZQApplication/PropertyViews/Form.h"
 
 #include <QPainter>
 

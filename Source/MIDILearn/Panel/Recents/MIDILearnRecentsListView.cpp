@@ -1,11 +1,11 @@
-#include "MIDILearn/Panel/Recents/MIDILearnRecentsListView.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/MIDILearnRecentsListView.h"
 
-#include "MIDILearn/Engine/MakeViewAction.h"
-#include "MIDILearn/Panel/Assignment/MIDILearnAssignmentDetailsView.h"
-#include "MIDILearn/Panel/Common/PanelStyle.h"
-#include "MIDILearn/Panel/Recents/MIDILearnRecentListContentView.h"
-#include "Platform/Views/Environment.h"
-#include "Platform/Views/Stack.h"
+#include "ZQApplication/MIDILearn/Engine/MakeViewAction.h"
+#include "ZQApplication/MIDILearn/Panel/Assignment/MIDILearnAssignmentDetailsView.h"
+#include "ZQApplication/MIDILearn/Panel/Common/PanelStyle.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/MIDILearnRecentListContentView.h"
+#include "ZQApplication/Platform/Views/Environment.h"
+#include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

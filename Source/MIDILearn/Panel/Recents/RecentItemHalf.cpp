@@ -1,8 +1,8 @@
-#include "MIDILearn/Panel/Recents/RecentItemHalf.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/RecentItemHalf.h"
 
-#include "MIDILearn/Engine/MIDILearnPanel.h"
-#include "MIDILearn/Panel/Recents/LearnBorder.h"
-#include "Platform/Bundle.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnPanel.h"
+#include "ZQApplication/MIDILearn/Panel/Recents/LearnBorder.h"
+#include "ZQApplication/Platform/Bundle.h"
 
 #include <QMouseEvent>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "MIDILearn/Engine/MIDILearnController.h"
-#include "MIDILearn/Engine/MIDILearnNavigation.h"
-#include "MIDILearn/Engine/MIDILearnRecentItemViewModel.h"
-#include "Platform/Views/Accessibility.h"
-#include "Platform/Views/View.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnController.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnNavigation.h"
+#include "ZQApplication/MIDILearn/Engine/MIDILearnRecentItemViewModel.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/View.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ArrayParameterMapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ArrayParameterMapper.h"
 
 namespace zq {
 

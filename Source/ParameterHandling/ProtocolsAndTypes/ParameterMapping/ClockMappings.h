@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/ClockAndLengthConverter.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ClockParameterMapper.h"
+#include "ZQApplication/Host/ClockAndLengthConverter.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ClockParameterMapper.h"
 
 #include <memory>
 

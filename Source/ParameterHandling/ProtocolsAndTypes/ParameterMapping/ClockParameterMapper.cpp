@@ -1,4 +1,4 @@
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ClockParameterMapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ClockParameterMapper.h"
 
 namespace zq {
 

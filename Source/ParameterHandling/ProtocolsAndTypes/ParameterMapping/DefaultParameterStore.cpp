@@ -1,6 +1,6 @@
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
 
-#include "Platform/Assert.h"
+#include "ZQApplication/Platform/Assert.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappable.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterStore.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappable.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterStore.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/MenuItemEnumerator.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectionParameterMapper.h"
+#include "ZQApplication/Host/MenuItemEnumerator.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectionParameterMapper.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappable.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMappable.h"
 
 #include <functional>
 #include <optional>

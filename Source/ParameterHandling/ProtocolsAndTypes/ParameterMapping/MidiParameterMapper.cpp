@@ -1,4 +1,4 @@
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/MidiParameterMapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/MidiParameterMapper.h"
 
 namespace zq {
 

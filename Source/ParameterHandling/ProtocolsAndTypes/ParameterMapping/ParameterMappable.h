@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParameterHandling/ProtocolsAndTypes/ParameterData.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterRequests.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterData.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterRequests.h"
 
 namespace zq {
 

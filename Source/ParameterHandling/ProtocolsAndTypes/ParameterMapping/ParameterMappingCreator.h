@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ClockMappings.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/MixedAndDisabledStateProvider.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/NumericParameterMapper.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ScalarParameterMappers.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectionParameterMapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ClockMappings.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/DefaultParameterStore.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/MixedAndDisabledStateProvider.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/NumericParameterMapper.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ScalarParameterMappers.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectionParameterMapper.h"
 
 namespace zq {
 

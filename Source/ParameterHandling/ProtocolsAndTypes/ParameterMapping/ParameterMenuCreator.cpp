@@ -1,6 +1,6 @@
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMenuCreator.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMenuCreator.h"
 
-#include "Platform/Overloaded.h"
+#include "ZQApplication/Platform/Overloaded.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParameterHandling/ProtocolsAndTypes/SelectableElement.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/SelectableElement.h"
 
 #include <map>
 

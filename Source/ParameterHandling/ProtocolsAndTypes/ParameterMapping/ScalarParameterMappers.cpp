@@ -1,4 +1,4 @@
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ScalarParameterMappers.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ScalarParameterMappers.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectableItemsProvider.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/SelectableItemsProvider.h"
 
-#include "Host/StepSequencer/ZQStepSequencerLibrary.h"
+#include "ZQApplication/Host/StepSequencer/ZQStepSequencerLibrary.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/StepSequencer/StepSequencerTypes.h"
-#include "ParameterHandling/ProtocolsAndTypes/SelectableElement.h"
+#include "ZQApplication/Host/StepSequencer/StepSequencerTypes.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/SelectableElement.h"
 
 // The menus of the step sequencer's enumerations. Their cases and texts come from `ZQStepSequencerLibrary::current()`.
 

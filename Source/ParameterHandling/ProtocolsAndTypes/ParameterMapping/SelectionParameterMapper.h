@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/MappingFunctions.h"
-#include "ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMenuCreator.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/MappingFunctions.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/ParameterMapping/ParameterMenuCreator.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host/ZQCommonMenuItemProtocol.h"
-#include "ParameterHandling/ProtocolsAndTypes/SelectableElement.h"
+#include "ZQApplication/Host/ZQCommonMenuItemProtocol.h"
+#include "ZQApplication/ParameterHandling/ProtocolsAndTypes/SelectableElement.h"
 
 #include <algorithm>
 

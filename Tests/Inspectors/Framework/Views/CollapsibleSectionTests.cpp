@@ -1,8 +1,8 @@
-#include "Inspectors/Framework/InspectorSectionRepository.h"
-#include "Inspectors/Framework/Views/CollapsibleSection.h"
-#include "Inspectors/Framework/Views/CollapsibleSectionHeaderView.h"
-#include "Inspectors/Framework/Views/CollapsibleSectionsList.h"
 #include "Support/Widgets.h"
+#include "ZQApplication/Inspectors/Framework/InspectorSectionRepository.h"
+#include "ZQApplication/Inspectors/Framework/Views/CollapsibleSection.h"
+#include "ZQApplication/Inspectors/Framework/Views/CollapsibleSectionHeaderView.h"
+#include "ZQApplication/Inspectors/Framework/Views/CollapsibleSectionsList.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
