@@ -21,7 +21,12 @@ MultiLineTextPropertyView::MultiLineTextPropertyView(std::shared_ptr<ParameterVi
     : parameter_(std::move(parameter)),
       controller_(std::move(controller)),
       focusViewModel_(std::move(focusViewModel)),
-      edit_(*this, [this] { send(); }) {
+      edit_(
+          *this, [this] { send(); },
+          [this] {
+              if (isTyped_)
+                  send();
+          }) {
     setFrameShape(QFrame::NoFrame);
     setViewportMargins(0, 6, 0, 6);
     document()->setDocumentMargin(7);

@@ -38,7 +38,12 @@ WrappedTextPropertyView::WrappedTextPropertyView(const std::string& label,
       controller_(std::move(controller)),
       options_(std::move(options)),
       parameterText_(parameter_->stringValue()),
-      edit_(*this, [this] { endEditing(); }) {
+      edit_(
+          *this, [this] { endEditing(); },
+          [this] {
+              if (!ignoreUpdate_)
+                  commitText();
+          }) {
     if (!options_.keyPressHandler)
         options_.keyPressHandler = std::make_shared<DefaultTextPropertyKeyPressHandler>();
     setFrame(false);

@@ -3,7 +3,10 @@
 #include "ZQApplication/PropertyViews/Text/TextPropertyView.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -203,6 +206,63 @@ TEST_F(TextRow, ItsMenuKeepsTheEditGoingUnlessTheFocusMovesOnBehindIt) {
     popover.hide();
     settle();
     EXPECT_EQ(requests->taken(), Log{"text 1 Y -1"});
+}
+
+// A command may change the selection, so what was typed goes first, to what was selected, and the edit goes on. The
+// pop-up menus of a pane's rows are no commands; the chord popover's journeys show what they do.
+TEST_F(TextRow, ACommandFromAMenuOrByItsShortcutGetsWhatWasTypedFirst) {
+    QLineEdit& field = showField();
+    Log sentBeforeTheCommand;
+    QAction deselect("Deselect");
+    deselect.setShortcut(QKeySequence("Ctrl+Shift+A"));
+    window->addAction(&deselect);
+    QObject::connect(&deselect, &QAction::triggered, [&] {
+        sentBeforeTheCommand = requests->taken();
+        parameter->setStringValue("Drums");
+    });
+    QMenuBar bar;
+    QMenu& menu = *bar.addMenu("Edit");
+    menu.addAction(&deselect);
+    const auto pickFromTheMenu = [&] {
+        menu.popup(window->mapToGlobal(QPoint(10, 10)));
+        settle();
+        menu.setActiveAction(&deselect);
+        QTest::keyClick(&menu, Qt::Key_Return);
+        // As the desktop does once a popup has closed.
+        window->activateWindow();
+        settle();
+    };
+
+    click(field);
+    type("X");
+    pickFromTheMenu();
+    EXPECT_EQ(sentBeforeTheCommand, Log{"text 1 X -1"});
+    EXPECT_TRUE(field.hasFocus());
+    EXPECT_EQ(field.text(), "Drums");
+
+    parameter->setStringValue("Bass");
+    settle();
+    type("Y");
+    press(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(sentBeforeTheCommand, Log{"text 1 Y -1"});
+
+    // After Escape there is nothing to hand on.
+    parameter->setStringValue("Bass");
+    settle();
+    type("Z");
+    press(Qt::Key_Escape);
+    pickFromTheMenu();
+    EXPECT_EQ(sentBeforeTheCommand, Log{});
+    press(Qt::Key_Tab);
+    EXPECT_EQ(requests->taken(), Log{});
+
+    // The notes editor hands on what was typed too.
+    QWidget& editor = show(new MultiLineTextPropertyView(parameter, requests, "notes", "Notes", nullptr));
+    window->addAction(&deselect);
+    click(editor);
+    type("!");
+    pickFromTheMenu();
+    EXPECT_EQ(sentBeforeTheCommand, Log{"text 1 Drums! -1"});
 }
 
 TEST_F(TextRow, TypingNeverReachesTheNextSelection) {
