@@ -3,6 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 
+// Only the layout of X's focus events is read, so the header is all that is needed; the package scripts name it
+// (libxcb1-dev), so that a build for X never leaves this out unnoticed.
 #if __has_include(<xcb/xproto.h>)
 #include <xcb/xproto.h>
 #define ZQ_HAS_XCB 1
