@@ -96,6 +96,25 @@ TEST_F(Gesture, EndsAnInterruptedDragOnce) {
     }
 }
 
+TEST_F(Gesture, ADragThatACommandEndedChangesNothingMore) {
+    // Undo, and a host's own command that changes the selection and interrupts whatever drag is under way.
+    new QShortcut(QKeySequence::Undo, window.get(), [this] { log.push_back("undo"); });
+    new QShortcut(QKeySequence::SelectAll, window.get(), [this] {
+        log.push_back("select");
+        EditGuard::interruptAny();
+    });
+    for (const Qt::Key key : {Qt::Key_Z, Qt::Key_A}) {
+        log.clear();
+        Drag drag(*box);
+        drag.by(0, -4);
+        press(key, Qt::ControlModifier);
+        drag.by(0, -4).by(0, -8);
+        drag.release();
+        Drag(*box).by(0, -4);
+        EXPECT_EQ(log, (Log{"1", "end", key == Qt::Key_Z ? "undo" : "select", "1", "end"})) << key;
+    }
+}
+
 TEST_F(Gesture, EndsAssistiveStepsWhenTheUserMovesOn) {
     new QShortcut(QKeySequence::Undo, window.get(), [this] { log.push_back("undo"); });
     const auto increase = [this] { box->gesture.accessibleActions().at(1).perform(); };

@@ -52,13 +52,22 @@ void EditGuard::endAny() {
 
 void EditGuard::interruptAny() {
     const auto interruption = replaceScoped(interrupting, true);
-    if (QEvent lostMouse(QEvent::UngrabMouse); openGuard)
-        QCoreApplication::sendEvent(&openGuard->widget_, &lostMouse);
-    endAny();
+    if (openGuard)
+        openGuard->interrupt();
 }
 
 bool EditGuard::isInterrupting() {
     return interrupting;
+}
+
+void EditGuard::interrupt() {
+    // The widget still holds the mouse. Were it to keep dragging, the next move would begin a second edit, after an
+    // Undo or on a selection that the drag was never meant for.
+    const QPointer<QObject> self = static_cast<QObject*>(this);
+    QEvent lostMouse(QEvent::UngrabMouse);
+    QCoreApplication::sendEvent(&widget_, &lostMouse);
+    if (self)
+        end();
 }
 
 bool EditGuard::isOpen() const {
@@ -86,7 +95,7 @@ bool EditGuard::eventFilter(QObject* watched, QEvent* event) {
     if (!isInterruptedBy(*watched, *event))
         return false;
     const QPointer receiver = watched;
-    end();
+    interrupt();
     return !receiver;
 }
 

@@ -14,6 +14,9 @@ namespace zq {
 /// An open edit ends with `end()`; when the widget is hidden, disabled or loses the focus; before a shortcut such as
 /// Undo runs or a click lands elsewhere; when another guard begins; and when the guard is destroyed. Because of the
 /// last, `endAction` should hold what it needs by value.
+///
+/// Whatever ends an edit other than `end()`, another guard or the destruction also makes the widget let go of the
+/// mouse, so that the rest of that drag changes nothing until the button is pressed again.
 class EditGuard final : private QObject {
 public:
     EditGuard(QWidget& widget, std::function<void()> endAction);
@@ -28,12 +31,14 @@ public:
     /// Ends the edit of whichever guard has one open.
     static void endAny();
     /// Also makes that edit's widget let go of the mouse. A host calls this when its selection changes, so that the
-    /// rest of a drag does not reach the new selection.
+    /// rest of a drag does not reach the new selection. A drag that a shortcut has already ended is over too.
     static void interruptAny();
     /// True during `interruptAny()`: an end action must then drop whatever it has not sent yet.
     static bool isInterrupting();
 
 private:
+    /// Ends the edit and its drag.
+    void interrupt();
     bool isInterruptedBy(const QObject& receiver, const QEvent& event) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

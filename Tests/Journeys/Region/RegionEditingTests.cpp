@@ -28,6 +28,22 @@ TEST_F(RegionEditing, ADragOfGainIsOneUndoStep) {
     EXPECT_FALSE(window().history()->stack().canUndo());
 }
 
+TEST_F(RegionEditing, UndoInMidDragEndsTheDrag) {
+    EXPECT_EQ(valueOf("qSwing"), "50 %");
+    Drag drag(row("qSwing"), controlOf("qSwing"));
+    drag.by(0, -28, 1000);
+    const std::string dragged = valueOf("qSwing");
+    EXPECT_NE(dragged, "50 %");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    drag.by(0, -28, 1000);
+    drag.release();
+    EXPECT_EQ(valueOf("qSwing"), "50 %");
+    window().history()->redo();
+    settle();
+    EXPECT_EQ(valueOf("qSwing"), dragged);
+    EXPECT_FALSE(window().history()->stack().canRedo());
+}
+
 TEST_F(RegionEditing, OriginalTempoDoesNotDragButDoubles) {
     drag("originalTempo", 10);
     EXPECT_EQ(region("Gtr").originalTempo, 120'0000);
