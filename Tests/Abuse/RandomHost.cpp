@@ -4,6 +4,7 @@
 #include "ExampleHost/Windows/Chords/ChordArea.h"
 #include "ExampleHost/Windows/GalleryWindow.h"
 #include "ExampleHost/Windows/MIDILearn/MIDILearnWindow.h"
+#include "ExampleHost/Windows/Pickers.h"
 #include "ExampleHost/Windows/SequencerWindow.h"
 #include "ExampleHost/Windows/Song/InspectorViews.h"
 #include "ExampleHost/Windows/Song/SongWindow.h"
@@ -151,7 +152,8 @@ public:
         }
         if (panel) {
             const Inspector inspector = system.detachedTrackInspector();
-            InspectorPanel fresh(inspector, songDidUpdateNotification);
+            InspectorPanel fresh(inspector, songDidUpdateNotification, std::make_shared<ColorPicker>(),
+                                 std::make_shared<IconPicker>());
             inspector.controller->enableUpdates();
             inspector.controller->update();
             comparisons.push_back({floating, readOffScreen(fresh)});

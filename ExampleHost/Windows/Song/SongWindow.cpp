@@ -2,6 +2,7 @@
 
 #include "ExampleHost/Windows/BluetoothDevices.h"
 #include "ExampleHost/Windows/Chords/ChordArea.h"
+#include "ExampleHost/Windows/Pickers.h"
 #include "ExampleHost/Windows/Song/ArrangementView.h"
 #include "ExampleHost/Windows/Song/CellGridView.h"
 #include "ExampleHost/Windows/Song/HierarchyBar.h"
@@ -66,7 +67,8 @@ void SongWindow::select(std::string_view name) {
 
 void SongWindow::showFloatingInspector() {
     if (!floatingInspector_) {
-        floatingInspector_ = new InspectorPanel(inspectors_.detachedTrackInspector(), songDidUpdateNotification);
+        floatingInspector_ = new InspectorPanel(inspectors_.detachedTrackInspector(), songDidUpdateNotification,
+                                                std::make_shared<ColorPicker>(), std::make_shared<IconPicker>());
         // As a child it stays above this window, and Undo and Redo work from it.
         floatingInspector_->setParent(this, floatingInspector_->windowFlags());
         quickHelpAccess(floatingInspector_);

@@ -8,14 +8,16 @@
 
 namespace zq {
 
-InspectorPanel::InspectorPanel(Inspector inspector, std::string notificationToListenFor)
+InspectorPanel::InspectorPanel(Inspector inspector, std::string notificationToListenFor,
+                               std::shared_ptr<ColorPickerPopover> colorPickerPopover,
+                               std::shared_ptr<IconPickerPopover> iconPickerPopover)
     : PanelWindow({300, 300, 350, 700}, {.title = inspector.viewModel->inspectorIdentifier.name}),
       inspector_(std::move(inspector)),
       notificationToListenFor_(std::move(notificationToListenFor)) {
-    setContent(new TrackInspectorView(
-        inspector_.viewModel, inspector_.viewModel->parameterListViewModel, inspector_.controller,
-        std::make_shared<ColorPickerPopoverDummy>(), std::make_shared<IconPickerPopoverDummy>(),
-        std::make_shared<PopoverPresentationViewModel>(), std::make_shared<PopoverPresentationViewModel>()));
+    setContent(new TrackInspectorView(inspector_.viewModel, inspector_.viewModel->parameterListViewModel,
+                                      inspector_.controller, std::move(colorPickerPopover),
+                                      std::move(iconPickerPopover), std::make_shared<PopoverPresentationViewModel>(),
+                                      std::make_shared<PopoverPresentationViewModel>()));
 }
 
 void InspectorPanel::present() {

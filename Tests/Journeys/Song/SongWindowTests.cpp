@@ -179,6 +179,26 @@ TEST_F(SongWindowJourney, TheFloatingInspectorFollowsTheMainWindow) {
     EXPECT_EQ(shownBar(), "Track [Region] Region Defaults: Keys");
 }
 
+TEST_F(SongWindowJourney, TheFloatingInspectorShowsAndPicksTheTracksColorAndIcon) {
+    reopen("floating-inspector");
+    auto& panel = dynamic_cast<InspectorPanel&>(*QApplication::activeWindow());
+    auto& color = find<PropertyRow>(panel, "color");
+    auto& icon = find<PropertyRow>(panel, "icon");
+    EXPECT_EQ(accessibleValue(color), "Red");
+    EXPECT_EQ(accessibleValue(icon), "Guitar");
+
+    click(icon, icon.controlRect().center());
+    click(find(openPopup(), "Drum"));
+    showWindow(panel);
+    color.setFocus();
+    press(Qt::Key_Space);
+    click(find(openPopup(), "Pink"));
+    EXPECT_EQ(accessibleValue(icon), "Drum");
+    EXPECT_EQ(accessibleValue(color), "Pink");
+    EXPECT_EQ(valueOf("icon"), "Drum");
+    EXPECT_EQ(valueOf("color"), "Pink");
+}
+
 struct InterruptedDrag : SongWindowJourney {
     InterruptedDrag() {
         toggle("General");
