@@ -94,7 +94,7 @@ TEST(InspectorPanel, UpdatesOnceForEachNotificationFromPresentUntilItIsGone) {
         return controller.updates;
     };
 
-    auto panel = std::make_unique<InspectorPanel>(inspector, "changed", nullptr, nullptr);
+    auto panel = std::make_unique<InspectorPanel>(inspector, "changed");
     EXPECT_FALSE(panel->isVisible() || controller.isEnabled);
     EXPECT_EQ(updatesAfterPosting(), 0);
 
@@ -110,7 +110,7 @@ TEST(InspectorPanel, UpdatesOnceForEachNotificationFromPresentUntilItIsGone) {
 }
 
 TEST(InspectorPanel, StepsAsideWhileTheApplicationIsInactiveUnlessItWasClosed) {
-    InspectorPanel panel(fakeInspector(InspectorTag::track), "changed", nullptr, nullptr);
+    InspectorPanel panel(fakeInspector(InspectorTag::track), "changed");
     const auto isVisibleWhen = [&](Qt::ApplicationState state) {
         Q_EMIT qGuiApp->applicationStateChanged(state);
         return panel.isVisible();
