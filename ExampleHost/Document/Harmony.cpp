@@ -70,31 +70,136 @@ std::optional<KeyEnhValue> takeNote(std::string_view& text) {
     return longest;
 }
 
-bool takeOption(std::string_view& text, Harmony& harmony) {
-    for (const OptionInfo& info : optionInfos) {
-        if (take(text, info.symbol)) {
-            harmony.add(info.option);
-            return true;
-        }
-    }
-    return false;
+bool isAltered(const OptionInfo& info) {
+    return info.symbol.starts_with('b') || info.symbol.starts_with('#');
+}
+bool isNaturalTension(const OptionInfo& info) {
+    return info.degree > 7 && !isAltered(info);
 }
 
-void takeType(std::string_view& text, Harmony& harmony) {
-    if (text.starts_with("maj7") || take(text, "maj"))
-        return;
-    if (take(text, "dim7")) {
-        harmony.type = Type::dim;
-        return harmony.add(Option::sixth);
+/// One part of a chord name after its root: what it makes of the chord, in reading order.
+struct Token {
+    std::string text;
+    std::optional<Type> type;
+    std::vector<Option> options;
+};
+
+/// A 9, 11 or 13 brings the seventh with it, "maj" the major seventh, and "add" only the note it names.
+const std::vector<Token>& tokens() {
+    static const auto all = [] {
+        std::vector<Token> list{
+            {"maj", Type::maj},
+            {"min", Type::min},
+            {"dim7", Type::dim, {Option::sixth}},
+            {"ø", Type::dim, {Option::seventh}},
+            {"sus", Type::sus4},
+            {"no3", Type::drone5},
+            {"6/9", {}, {Option::sixth, Option::ninth}},
+        };
+        for (const TypeInfo& info : types) {
+            if (!info.symbol.empty())
+                list.push_back({std::string(info.symbol), info.type});
+        }
+        for (const OptionInfo& info : optionInfos) {
+            const std::string symbol(info.symbol);
+            if (isNaturalTension(info)) {
+                list.push_back({symbol, {}, {Option::seventh, info.option}});
+                list.push_back({"maj" + symbol, {}, {Option::major7, info.option}});
+            } else {
+                list.push_back({symbol, {}, {info.option}});
+            }
+            if (info.degree == 5)
+                list.push_back({"(" + symbol + ")", {}, {info.option}});
+            else if (info.degree != 7)
+                list.push_back({"add" + symbol, {}, {info.option}});
+        }
+        return list;
+    }();
+    return all;
+}
+
+const Token* longestTokenAt(std::string_view text) {
+    const Token* longest = nullptr;
+    for (const Token& token : tokens()) {
+        if (text.starts_with(token.text) && (!longest || token.text.size() > longest->text.size()))
+            longest = &token;
     }
-    if (take(text, "min"))
-        return harmony.setType(Type::min);
-    if (take(text, "no3"))
-        return harmony.setType(Type::drone5);
-    for (const TypeInfo& info : types) {
-        if (take(text, info.symbol))
-            return harmony.setType(info.type);
+    return longest;
+}
+
+/// A part of a written name and how it is said.
+struct Piece {
+    std::string written;
+    std::string spoken;
+};
+
+std::string spokenSymbol(std::string_view symbol) {
+    return replacingAll(replacingAll(symbol, "#", "sharp "), "b", "flat ");
+}
+
+/// The parts of a name after its root, in the order they are written; `tokens()` reads each of them back.
+std::vector<Piece> piecesOf(const Harmony& chord) {
+    std::set<Option> rest = chord.options;
+    const auto takeOption = [&rest](Option option) { return rest.erase(option) > 0; };
+    const bool hasSeventh = chord.options.contains(Option::seventh) || chord.options.contains(Option::major7);
+    std::vector<Piece> pieces;
+
+    const Piece kind{std::string(infoOf(chord.type).symbol), infoOf(chord.type).spoken};
+    if (chord.type == Type::min || chord.type == Type::aug) {
+        pieces.push_back(kind);
+    } else if (chord.type == Type::dim) {
+        // "dim7" would read as a diminished seventh, so a minor seventh makes it half-diminished.
+        if (chord.options.contains(Option::seventh))
+            pieces.push_back({"ø", "half-diminished"});
+        else
+            pieces.push_back(takeOption(Option::sixth) ? Piece{"dim7", "diminished 7"} : kind);
     }
+
+    // The seventh goes with the lowest 9, 11 or 13; the sixth stands alone or as "6/9" only without a seventh.
+    if (hasSeventh) {
+        const bool isMajor = takeOption(Option::major7);
+        takeOption(Option::seventh);
+        std::string number = "7";
+        for (const Option tension : {Option::ninth, Option::eleventh, Option::thirteenth}) {
+            if (takeOption(tension)) {
+                number = infoOf(tension).symbol;
+                break;
+            }
+        }
+        pieces.push_back({(isMajor ? "maj" : "") + number, (isMajor ? "major " : "") + number});
+    } else if (rest.contains(Option::sixth)) {
+        takeOption(Option::sixth);
+        pieces.push_back(takeOption(Option::ninth) ? Piece{"6/9", "6 9"} : Piece{"6", "6"});
+    } else if (chord.type == Type::maj) {
+        pieces.push_back({"", "major"});
+    }
+
+    if (chord.type == Type::sus4 || chord.type == Type::sus2)
+        pieces.push_back(kind);
+    else if (chord.type == Type::drone5)
+        pieces.push_back({chord.options.empty() ? kind.written : "no3", kind.spoken});
+
+    // An altered fifth right after a root letter would read as a flat or sharp root.
+    const bool followsRoot = std::ranges::all_of(pieces, [](const Piece& piece) { return piece.written.empty(); });
+    static const auto byDegree = [] {
+        auto infos = optionInfos;
+        std::ranges::stable_sort(infos, {}, &OptionInfo::degree);
+        return infos;
+    }();
+    std::vector<Piece> added;
+    for (const OptionInfo& info : byDegree) {
+        if (!rest.contains(info.option))
+            continue;
+        const std::string symbol(info.symbol);
+        if (info.degree == 5)
+            pieces.push_back({followsRoot ? "(" + symbol + ")" : symbol, spokenSymbol(symbol)});
+        else if (isAltered(info) && hasSeventh)
+            pieces.push_back({symbol, spokenSymbol(symbol)});
+        else
+            added.push_back({"add" + symbol, "add " + spokenSymbol(symbol)});
+    }
+    pieces.insert(pieces.end(), added.begin(), added.end());
+    return pieces;
 }
 
 std::set<int> intervalsOf(const Harmony& harmony) {
@@ -138,14 +243,23 @@ std::vector<Option> allChordOptions() {
 
 std::optional<Harmony> Harmony::parse(std::string_view name) {
     const std::string plain = replacingAll(replacingAll(trimmed(name), "♯", "#"), "♭", "b");
+    if (plain.empty() || plain == "N.C.")
+        return Harmony();
     std::string_view text = plain;
     const auto root = takeNote(text);
     if (!root)
         return std::nullopt;
 
+    // Past the root, a blank cannot change what a name means.
+    const std::string joinedUp = replacingAll(text, " ", "");
+    text = joinedUp;
     Harmony harmony{*root};
-    takeType(text, harmony);
-    while (takeOption(text, harmony)) {
+    while (const Token* token = longestTokenAt(text)) {
+        text.remove_prefix(token->text.size());
+        if (token->type)
+            harmony.setType(*token->type);
+        for (const Option option : token->options)
+            harmony.add(option);
     }
     if (take(text, "/")) {
         harmony.bass = takeNote(text);
@@ -179,28 +293,19 @@ std::optional<Harmony> Harmony::recognize(const std::vector<int>& pitchClasses) 
 std::string Harmony::name() const {
     if (!isChord())
         return {};
-    const bool isDiminishedSeventh = type == Type::dim && options.contains(Option::sixth);
     std::string text = noteName(root);
-    text += isDiminishedSeventh ? "dim7" : type == Type::drone5 && !options.empty() ? "no3" : infoOf(type).symbol;
-
-    // Only the first option, and only after a plain major or minor, can follow without a blank and not be misread.
-    bool joins = type == Type::maj || type == Type::min;
-    for (const OptionInfo& info : optionInfos) {
-        if (!options.contains(info.option) || (isDiminishedSeventh && info.option == Option::sixth))
-            continue;
-        const bool isAltered = info.symbol.starts_with('b') || info.symbol.starts_with('#');
-        text.append(std::exchange(joins, false) && !isAltered ? "" : " ").append(info.symbol);
-    }
+    for (const Piece& piece : piecesOf(*this))
+        text += piece.written;
     return bass ? text + "/" + noteName(*bass) : text;
 }
 
 std::string Harmony::spokenName() const {
     if (!isChord())
         return "No chord";
-    std::string text = ChromaticNote(root.keyNr, root.enh != TEnh::flat).label() + " " + infoOf(type).spoken;
-    for (const Option option : options)
-        text += " " + replacingAll(replacingAll(infoOf(option).symbol, "#", "sharp "), "b", "flat ");
-    return bass ? text + " over " + noteName(*bass) : text;
+    std::vector<std::string> words{ChromaticNote(root.keyNr, root.enh != TEnh::flat).label()};
+    for (const Piece& piece : piecesOf(*this))
+        words.push_back(piece.spoken);
+    return joined(words, " ") + (bass ? " over " + noteName(*bass) : "");
 }
 
 std::string Harmony::notes() const {

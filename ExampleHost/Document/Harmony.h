@@ -9,7 +9,8 @@
 
 namespace zq::example {
 
-/// What a chord name says, such as "Am7", "C7 b9" or "D/F#".
+/// What a chord name says, such as "Am7", "C7b9", "Cadd9" or "D/F#". A 9, 11 or 13 brings the seventh with it, "maj"
+/// the major seventh, and "add" only the note it names; "N.C." is no chord. What `name()` writes, `parse()` reads back.
 struct Harmony {
     KeyEnhValue root = KeyEnhValue::noChordForce;
     TDialogChordType type = TDialogChordType::maj;

@@ -38,11 +38,25 @@ struct Chords : testing::Test {
 TEST_F(Chords, EachButtonReachesItsOwnTypeOrOption) {
     const WiredStore<ChordParameterID> store(interactor());
     const std::pair<ChordParameterID, const char*> buttons[] = {
-        {chordTypeMaj, "C"},         {chordTypeMin, "Cm"},       {chordTypeSus2, "Csus2"},  {chordTypeSus4, "Csus4"},
-        {chordTypeDrone5, "C5"},     {chordTypeAug, "Caug"},     {chordTypeDim, "Cdim"},    {extensionFlat5, "C b5"},
-        {extensionSharp5, "C #5"},   {extension6, "C6"},         {extension7, "C7"},        {extensionMaj7, "Cmaj7"},
-        {extensionFlat9, "C b9"},    {extension9, "C9"},         {extensionSharp9, "C #9"}, {extension11, "C11"},
-        {extensionSharp11, "C #11"}, {extensionFlat13, "C b13"}, {extension13, "C13"},
+        {chordTypeMaj, "C"},
+        {chordTypeMin, "Cm"},
+        {chordTypeSus2, "Csus2"},
+        {chordTypeSus4, "Csus4"},
+        {chordTypeDrone5, "C5"},
+        {chordTypeAug, "Caug"},
+        {chordTypeDim, "Cdim"},
+        {extensionFlat5, "C(b5)"},
+        {extensionSharp5, "C(#5)"},
+        {extension6, "C6"},
+        {extension7, "C7"},
+        {extensionMaj7, "Cmaj7"},
+        {extensionFlat9, "Caddb9"},
+        {extension9, "Cadd9"},
+        {extensionSharp9, "Cadd#9"},
+        {extension11, "Cadd11"},
+        {extensionSharp11, "Cadd#11"},
+        {extensionFlat13, "Caddb13"},
+        {extension13, "Cadd13"},
     };
     for (const auto& [button, expected] : buttons) {
         store.set(name, std::string("C"));

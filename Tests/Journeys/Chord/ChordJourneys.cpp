@@ -89,6 +89,18 @@ TEST_F(ChordPopoverJourney, TypingAndClickingAChord) {
     EXPECT_FALSE(isOpen());
 }
 
+TEST_F(ChordPopoverJourney, AChordSymbolChecksTheButtonsAMusicianReadsInIt) {
+    enter("Cmaj9");
+    for (const char* button : {"extension/Maj", "extension/maj7", "extension/9"})
+        EXPECT_TRUE(accessibleState(find(popover(), button)).checked) << button;
+    EXPECT_FALSE(accessibleState(find(popover(), "extension/7")).checked);
+
+    tap("extension/7");
+    EXPECT_EQ(field().text(), "C9");
+    tap("extension/7");
+    EXPECT_EQ(field().text(), "Cadd9");
+}
+
 TEST_F(ChordPopoverJourney, ControlShiftTabMovesOnAndShiftTabMovesBack) {
     enter("C");
     press(Qt::Key_Backtab, Qt::ShiftModifier | Qt::ControlModifier);
