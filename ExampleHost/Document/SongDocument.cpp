@@ -52,7 +52,8 @@ Selection fitted(Selection selection, const Song& song) {
     fitChords(selection, song);
     keepExisting(selection.regions, song.regions);
     keepExisting(selection.cells, song.cells);
-    if (selection.regions.empty())
+    const auto holdsTake = [&](ObjectID id) { return findByID(findByID(song.regions, id)->takes, selection.take); };
+    if (!std::ranges::any_of(selection.regions, holdsTake))
         selection.take = 0;
     if (selection.cells.empty() && selection.isInGrid())
         selection.focus = Focus::cells;
@@ -119,6 +120,12 @@ void SongDocument::deleteSelection() {
         };
         if (selection_.focus == Focus::chords && !selection_.chords.empty())
             return remove(song.chords, selection_.chords);
+        // A picked take selects its folder only to show where it lies: the take goes, and the folder stays, even empty.
+        if (selection_.take != 0) {
+            for (Region& folder : song.regions)
+                remove(folder.takes, {selection_.take});
+            return;
+        }
         remove(song.regions, selection_.regions);
         remove(song.cells, selection_.cells);
         remove(song.chordGroups, selection_.chordGroups);

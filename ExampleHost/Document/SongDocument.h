@@ -61,7 +61,7 @@ public:
     void selectEmptyCell(ObjectID trackID, int scene);
     /// Leaves the tracks selected.
     void deselectAll();
-    /// Removes the selected regions, cells, chords or chord groups from the song.
+    /// Removes the picked take from its folder, or else the selected regions, cells, chords or chord groups.
     void deleteSelection();
 
     /// The song only counts its automation groups.

@@ -1,10 +1,78 @@
 #include "ExampleHost/Windows/MIDILearn/HostControls.h"
 
 #include "ZQApplication/Controls/Gestures/EditGuard.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
 #include "ZQApplication/Platform/Views/Stack.h"
 #include "ZQApplication/Platform/Views/Strings.h"
 
+#include <QAccessibleWidget>
+
 namespace zq::example {
+
+namespace {
+
+constexpr const char* spokenProperty = "zqSpokenValue";
+
+/// Speaks the text that the screen shows, where Qt's own interface speaks the position, and still reads and sets the
+/// position as a number.
+class SpokenSliderInterface final : public QAccessibleWidget,
+                                    public QAccessibleValueInterface,
+                                    public ReadOnlyTextInterface {
+public:
+    explicit SpokenSliderInterface(QAbstractSlider& slider) : QAccessibleWidget(&slider, QAccessible::Slider) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? shown() : QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return slider() ? slider()->value() : QVariant(); }
+    void setCurrentValue(const QVariant& value) override {
+        if (slider())
+            slider()->setValue(value.toInt());
+    }
+    QVariant maximumValue() const override { return slider() ? slider()->maximum() : QVariant(); }
+    QVariant minimumValue() const override { return slider() ? slider()->minimum() : QVariant(); }
+    QVariant minimumStepSize() const override { return slider() ? slider()->singleStep() : QVariant(); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    using ReadOnlyTextInterface::text;
+
+private:
+    // Null while the slider is being destroyed.
+    QAbstractSlider* slider() const { return qobject_cast<QAbstractSlider*>(object()); }
+    QString shown() const { return slider() ? slider()->property(spokenProperty).toString() : QString(); }
+    QString readOnlyText() const override { return shown(); }
+    QRect textRect() const override { return rect(); }
+};
+
+QAccessibleInterface* makeInterface(const QString&, QObject* object) {
+    auto* slider = qobject_cast<QAbstractSlider*>(object);
+    return slider && slider->property(spokenProperty).isValid() ? new SpokenSliderInterface(*slider) : nullptr;
+}
+
+} // namespace
+
+void speakValue(QAbstractSlider& slider, const std::string& shown) {
+    // Qt asks the factory installed last first, and its own was installed with the application.
+    static const bool isInstalled = (QAccessible::installFactory(makeInterface), true);
+    (void)isInstalled;
+    const bool isNew = !slider.property(spokenProperty).isValid();
+    if (!isNew && slider.property(spokenProperty).toString() == qString(shown))
+        return;
+    slider.setProperty(spokenProperty, qString(shown));
+    // An interface that Qt made before knows nothing of the text.
+    if (QAccessibleInterface* made = isNew ? QAccessible::queryAccessibleInterface(&slider) : nullptr;
+        made && !dynamic_cast<SpokenSliderInterface*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    accessibleValueDidChange(slider);
+}
 
 void identify(QWidget& widget, const std::string& identifier, const std::string& name) {
     widget.setObjectName(qString(identifier));

@@ -40,6 +40,7 @@ private:
 
     QWidget* makeSlider() {
         auto* slider = new QSlider(Qt::Horizontal);
+        speakValue(*slider, {});
         slider->setRange(0, sliderSteps);
         slider->setSingleStep(sliderSteps / 66);
         slider->setPageStep(sliderSteps / 11);
@@ -83,9 +84,11 @@ private:
         name_->setText(name);
         value_->setText(value);
         control_->setAccessibleName(qString(stripName() + " " + name));
-        control_->setAccessibleDescription(qString(value));
         const QSignalBlocker blocker(control_);
         show_(shown);
+        // A check box and a pop-up speak what they show already.
+        if (auto* slider = qobject_cast<QAbstractSlider*>(control_))
+            speakValue(*slider, value);
     }
 
     std::shared_ptr<ControlSurface> surface_;

@@ -40,7 +40,8 @@ StemMenu::StemMenu(HostWindow& window, std::shared_ptr<SongDocument> document)
         using enum SourceSeparationStem;
         return factory_.createSourceSeparationArrangeCustomCommand({}, 0, {{drums, bass}, {vocals}});
     });
-    addAction("Separate Four Stems…", this, [this] { openFourStemForm(); });
+    QAction* fourStems = addAction("Separate Four Stems…", this, [this] { openFourStemForm(); });
+    connect(this, &QMenu::aboutToShow, fourStems, [this, fourStems] { fourStems->setEnabled(separator_->isEnabled); });
     addSeparator();
     addSwitch("Service Is Enabled", separator_->isEnabled);
     addSwitch("Memory Suffices", separator_->memorySuffices);
@@ -57,7 +58,8 @@ void StemMenu::openSheet() {
     sheetCommand()->execute();
 }
 
-// The form asks the host nothing before it separates, so the host refuses here, as its commands do.
+// The form asks the host nothing before it separates, so the host refuses here, as its commands do. While the service
+// is off the menu item is disabled, but a direct caller still comes here.
 void StemMenu::openFourStemForm() {
     if (!separator_->isEnabled || !separator_->hasEnoughMemory()) {
         separator_->didReport.send(separator_->isEnabled ? tooLittleMemory : turnedOff);

@@ -149,6 +149,31 @@ TEST_F(Learning, AParametersNameIsOnlyEverText) {
     EXPECT_EQ(markup.count("<a "), 1);
 }
 
+TEST_F(Learning, TheMixersSlidersSpeakWhatTheyShowAndCanStillBeSet) {
+    // The value and the text that a screen reader reads, and the value that the label beside the slider shows.
+    const auto readings = [this](const std::string& parameter) {
+        QWidget& slider = find(window(), parameter);
+        QAccessibleInterface& spoken = *QAccessible::queryAccessibleInterface(&slider);
+        const QAccessibleTextInterface* text = spoken.textInterface();
+        const QList<QLabel*> labels = slider.parentWidget()->findChildren<QLabel*>();
+        return std::vector{spoken.text(QAccessible::Value).toStdString(),
+                           text ? text->text(0, text->characterCount()).toStdString() : "no text",
+                           labels.isEmpty() ? "no label" : labels.back()->text().toStdString()};
+    };
+    using Readings = std::vector<std::string>;
+    EXPECT_EQ(readings("Keys.Volume"), Readings(3, "0.0 dB"));
+    EXPECT_EQ(readings("Keys.Pan"), Readings(3, "0"));
+    EXPECT_EQ(readings("Bass.Cutoff"), Readings(3, "80 %"));
+
+    QAccessibleInterface& volume = *QAccessible::queryAccessibleInterface(&find(window(), "Keys.Volume"));
+    EXPECT_EQ(volume.role(), QAccessible::Slider);
+    ASSERT_TRUE(volume.valueInterface());
+    volume.valueInterface()->setCurrentValue(volume.valueInterface()->minimumValue());
+    wait();
+    EXPECT_EQ(readings("Keys.Volume"), Readings(3, "-60.0 dB"));
+    EXPECT_EQ(find(window(), "Keys.Volume").accessibleDescription(), "") << "The value is not spoken twice";
+}
+
 TEST(LearningFlood, TheListIsRebuiltNoMoreOftenThanTheThrottleAllows) {
     ManualQueue queue;
     const auto surface = std::make_shared<example::ControlSurface>(std::make_shared<example::UndoHistory>());

@@ -103,9 +103,7 @@ protected:
     }
 
     /// What the mixer's parameter reads, as in "0.0 dB".
-    std::string reading(const std::string& parameter) const {
-        return find(window(), parameter).accessibleDescription().toStdString();
-    }
+    std::string reading(const std::string& parameter) const { return accessibleValue(find(window(), parameter)); }
 
     ManualQueue queue;
 

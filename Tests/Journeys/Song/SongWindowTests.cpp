@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 
 namespace zq::test {
@@ -122,6 +123,42 @@ TEST_F(SongWindowJourney, TheKeyboardSelectsDeletesAndReachesTheInspector) {
     const auto levels = std::ranges::find(stops, "Inspector Level");
     ASSERT_GE(stops.end() - levels, 4);
     EXPECT_THAT(std::vector(levels + 1, levels + 4), testing::ElementsAre("Pin this level", "General", "Name"));
+}
+
+TEST_F(SongWindowJourney, DeletingATakeLeavesItsFolderAndTheOtherTakes) {
+    const auto takesOf = [this](const char* folder) {
+        if (song().idOf(folder) == 0)
+            return Names{"no folder"};
+        Names names;
+        for (const Region& take : region(folder).takes)
+            names.push_back(take.name);
+        return names;
+    };
+    const Song before = song();
+    select("Bridge Take 1");
+    press(Qt::Key_Delete);
+    EXPECT_THAT(takesOf("Bridge"), testing::ElementsAre("Bridge Take 2"));
+    EXPECT_EQ(shownBar(), "Track [Take Folder] Region Defaults: Bridge");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(song(), before);
+
+    select("Verse Take 3");
+    for (QAction* action : window().editMenu().actions()) {
+        if (action->text() == "&Delete")
+            action->trigger();
+    }
+    settle();
+    EXPECT_THAT(takesOf("Verse"), testing::ElementsAre("Verse Take 1", "Verse Take 2"));
+
+    // The last take leaves its folder empty and selected, so that a second Delete removes the folder.
+    select("Bridge Take 1");
+    press(Qt::Key_Delete);
+    select("Bridge Take 2");
+    press(Qt::Key_Delete);
+    EXPECT_THAT(takesOf("Bridge"), testing::IsEmpty());
+    press(Qt::Key_Delete);
+    EXPECT_EQ(song().idOf("Bridge"), 0);
+    EXPECT_EQ(song().idOf("Verse"), before.idOf("Verse"));
 }
 
 TEST_F(SongWindowJourney, GoingBackAndForthBuildsAndLeaksNothing) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 
 namespace zq::test {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct StemJourney : SongJourney {
     StemJourney() : SongJourney("stems") {}
@@ -96,8 +98,10 @@ TEST_F(StemMenuJourney, ItsSwitchesMakeItRefuseAndSayWhy) {
     const auto observer = menu().separator().didReport.connect([&](const auto& text) { reports.push_back(text); });
     const example::Song before = song();
 
+    // The menu item is disabled then, but a direct caller still hears why.
     pick("Service Is Enabled");
-    pick("Separate Four Stems…");
+    menu().openFourStemForm();
+    settle();
     EXPECT_FALSE(findShowing(window(), "separateStems"));
     EXPECT_THAT(reports, ElementsAre(HasSubstr("turned off")));
 
@@ -115,6 +119,28 @@ TEST_F(StemMenuJourney, ItsSwitchesMakeItRefuseAndSayWhy) {
     pick("Memory Suffices");
     pick("Separate Four Stems…");
     EXPECT_TRUE(findShowing(window(), "separateStems"));
+}
+
+TEST_F(StemMenuJourney, WithTheServiceOffEverySeparationCommandIsDisabled) {
+    const auto enabled = [this](QMenu& shown) {
+        shown.popup(window().geometry().center());
+        settle();
+        std::vector<std::string> titles;
+        for (QAction* action : shown.actions()) {
+            if (action->isEnabled() && !action->isSeparator() && !action->menu() && !action->isCheckable())
+                titles.push_back(action->text().toStdString());
+        }
+        shown.hide();
+        return titles;
+    };
+    QMenu& presets = *item("Separate with Preset").menu();
+    EXPECT_THAT(enabled(menu()),
+                ElementsAre("Separate Stems…", "Separate Rhythm Section and Vocals", "Separate Four Stems…"));
+    EXPECT_EQ(enabled(presets).size(), 6u);
+
+    pick("Service Is Enabled");
+    EXPECT_THAT(enabled(menu()), IsEmpty());
+    EXPECT_THAT(enabled(presets), IsEmpty());
 }
 
 TEST(StemSheet, ItsButtonsAndMenuGrowNoMoreThanItsLabels) {
