@@ -79,14 +79,46 @@ void identify(QWidget& widget, const std::string& identifier, const std::string&
     widget.setAccessibleName(qString(name));
 }
 
+namespace {
+
+/// One undo step for each drag of a slider. A slider that is hidden or destroyed in mid-drag is never released, so the
+/// guard ends the step then too. When something else ends it, such as Undo or a new selection, the guard takes the
+/// mouse away; a slider goes on following it regardless, so the rest of that drag is held back here.
+class SliderDrag final : public QObject {
+public:
+    SliderDrag(QAbstractSlider& slider, std::shared_ptr<UndoHistory> history)
+        : QObject(&slider), slider_(slider), edit_(slider, [history] { history->close(); }) {
+        slider.installEventFilter(this);
+        connect(&slider, &QAbstractSlider::sliderPressed, this, [this, history = std::move(history)] {
+            isInterrupted_ = false;
+            if (!edit_.isOpen() && edit_.begin())
+                history->open();
+        });
+        connect(&slider, &QAbstractSlider::sliderReleased, this, [this] { edit_.end(); });
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::UngrabMouse:
+            isInterrupted_ = slider_.isSliderDown();
+            return false;
+        case QEvent::MouseMove:
+            return isInterrupted_;
+        default:
+            return false;
+        }
+    }
+
+    QAbstractSlider& slider_;
+    EditGuard edit_;
+    bool isInterrupted_ = false;
+};
+
+} // namespace
+
 void groupDragsForUndo(QAbstractSlider& slider, const std::shared_ptr<UndoHistory>& history) {
-    // A slider that is hidden or destroyed in mid-drag is never released. The guard lives as long as the connections.
-    const auto drag = std::make_shared<EditGuard>(slider, [history] { history->close(); });
-    QObject::connect(&slider, &QAbstractSlider::sliderPressed, [drag, history] {
-        if (!drag->isOpen() && drag->begin())
-            history->open();
-    });
-    QObject::connect(&slider, &QAbstractSlider::sliderReleased, [drag] { drag->end(); });
+    new SliderDrag(slider, history);
 }
 
 QWidget* titledPlate(QWidget* heading, QWidget* content) {

@@ -174,6 +174,26 @@ TEST_F(Learning, TheMixersSlidersSpeakWhatTheyShowAndCanStillBeSet) {
     EXPECT_EQ(find(window(), "Keys.Volume").accessibleDescription(), "") << "The value is not spoken twice";
 }
 
+TEST_F(Learning, UndoInMidDragOfAFaderEndsTheDrag) {
+    QWidget& fader = find(window(), "Keys.Volume");
+    const auto& slider = static_cast<QAbstractSlider&>(fader);
+    const std::string before = accessibleValue(fader);
+    Drag drag(fader, {8 + (fader.width() - 16) * slider.value() / slider.maximum(), fader.height() / 2});
+    drag.by(-30, 0);
+    wait();
+    const std::string dragged = accessibleValue(fader);
+    EXPECT_NE(dragged, before);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    drag.by(-30, 0);
+    drag.release();
+    wait();
+    EXPECT_EQ(accessibleValue(fader), before);
+    host().history()->redo();
+    wait();
+    EXPECT_EQ(accessibleValue(fader), dragged);
+    EXPECT_FALSE(host().history()->stack().canRedo());
+}
+
 TEST(LearningFlood, TheListIsRebuiltNoMoreOftenThanTheThrottleAllows) {
     ManualQueue queue;
     const auto surface = std::make_shared<example::ControlSurface>(std::make_shared<example::UndoHistory>());
