@@ -4,6 +4,8 @@
 #include "ZQApplication/PropertyViews/Modifiers.h"
 #include "ZQApplication/StemSeparation/Views/StemSeparationContentView.h"
 
+#include <array>
+
 namespace zq::example {
 
 namespace {
@@ -41,7 +43,11 @@ StemMenu::StemMenu(HostWindow& window, std::shared_ptr<SongDocument> document)
         return factory_.createSourceSeparationArrangeCustomCommand({}, 0, {{drums, bass}, {vocals}});
     });
     QAction* fourStems = addAction("Separate Four Stems…", this, [this] { openFourStemForm(); });
-    connect(this, &QMenu::aboutToShow, fourStems, [this, fourStems] { fourStems->setEnabled(separator_->isEnabled); });
+    // These two have no command of their own to ask, so they follow the service.
+    connect(this, &QMenu::aboutToShow, this, [this, followers = std::array{fourStems, presets.menuAction()}] {
+        for (QAction* action : followers)
+            action->setEnabled(separator_->isEnabled);
+    });
     addSeparator();
     addSwitch("Service Is Enabled", separator_->isEnabled);
     addSwitch("Memory Suffices", separator_->memorySuffices);

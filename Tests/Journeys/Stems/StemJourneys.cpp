@@ -127,15 +127,15 @@ TEST_F(StemMenuJourney, WithTheServiceOffEverySeparationCommandIsDisabled) {
         settle();
         std::vector<std::string> titles;
         for (QAction* action : shown.actions()) {
-            if (action->isEnabled() && !action->isSeparator() && !action->menu() && !action->isCheckable())
+            if (action->isEnabled() && !action->isSeparator() && !action->isCheckable())
                 titles.push_back(action->text().toStdString());
         }
         shown.hide();
         return titles;
     };
     QMenu& presets = *item("Separate with Preset").menu();
-    EXPECT_THAT(enabled(menu()),
-                ElementsAre("Separate Stems…", "Separate Rhythm Section and Vocals", "Separate Four Stems…"));
+    EXPECT_THAT(enabled(menu()), ElementsAre("Separate Stems…", "Separate with Preset",
+                                             "Separate Rhythm Section and Vocals", "Separate Four Stems…"));
     EXPECT_EQ(enabled(presets).size(), 6u);
 
     pick("Service Is Enabled");
