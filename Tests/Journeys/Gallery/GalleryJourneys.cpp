@@ -1,6 +1,7 @@
 #include "ExampleHost/Scenes.h"
 #include "Support/Widgets.h"
 #include "ZQApplication/Controls/Scrubber.h"
+#include "ZQApplication/PropertyViews/PropertyRow.h"
 #include "ZQApplication/PropertyViews/Value/BoxedTextView.h"
 #include "ZQApplication/PropertyViews/Value/ScrubbableSelectionPropertyView.h"
 
@@ -53,6 +54,28 @@ TEST_F(Gallery, AValueIsDraggedUndoneAndTyped) {
         click(find(openPopup(), key));
     press(Qt::Key_Return);
     EXPECT_EQ(value("transpose"), "12");
+}
+
+TEST_F(Gallery, UndoInMidDragEndsTheDragOfEveryKindOfControl) {
+    for (const char* name : {"Transpose", "Root Note", "Numerator", "Probability", "Lower Range", "Decay", "Bar"}) {
+        QWidget& box = find(find(*window, "Normal"), name);
+        const QPoint grip = dynamic_cast<PropertyRow*>(&box) ? static_cast<PropertyRow&>(box).controlRect().center()
+                                                             : box.rect().center();
+        const std::string before = accessibleValue(box);
+        const int steps = undoSteps();
+        Drag drag(box, grip);
+        drag.by(0, -12, 1000);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        drag.by(0, -12, 1000);
+        drag.release();
+        EXPECT_EQ(accessibleValue(box), before) << name;
+        EXPECT_EQ(undoSteps(), steps) << name;
+        // Redo brings back what the drag did before the Undo, and nothing after it.
+        window->history()->redo();
+        settle();
+        EXPECT_NE(accessibleValue(box), before) << name;
+        EXPECT_FALSE(window->history()->stack().canRedo()) << name;
+    }
 }
 
 TEST_F(Gallery, TheTempoHasItsOwnKeypad) {
