@@ -123,16 +123,24 @@ void IconPicker::setupWith(std::shared_ptr<ParameterViewModel> parameter,
 }
 
 QIcon IconPicker::icon() const {
+    const bool isMixed = parameter_->hasMixedValue();
+    const std::string glyph = isMixed ? "asterisk" : trackIcon(parameter_->selectedValue()).glyph;
+    const Color platter = Color::hostNamed("ButtonPlatter");
+    const Color ink = isMixed ? Color::secondary() : Color::primary();
+    // The colours are in the key because the theme can change them.
+    std::string key = glyph;
+    for (const Color& color : {platter, ink})
+        key += "/" + std::to_string(qColor(color).rgba());
+    if (const auto drawn = icons_.find(key); drawn != icons_.end())
+        return drawn->second;
+
     QPixmap image(90, 90);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    fillRoundedRect(painter, image.rect(), 21, Color::hostNamed("ButtonPlatter"));
-    if (parameter_->hasMixedValue())
-        drawGlyph(painter, "asterisk", {30, 30, 30, 30}, Color::secondary());
-    else
-        drawGlyph(painter, trackIcon(parameter_->selectedValue()).glyph, {15, 15, 60, 60}, Color::primary());
+    fillRoundedRect(painter, image.rect(), 21, platter);
+    drawGlyph(painter, glyph, isMixed ? QRectF(30, 30, 30, 30) : QRectF(15, 15, 60, 60), ink);
     painter.end();
-    return image;
+    return icons_[key] = QIcon(image);
 }
 
 std::string IconPicker::accessibilityName() const {
