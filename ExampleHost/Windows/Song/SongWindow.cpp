@@ -16,6 +16,7 @@
 #include "ZQApplication/PropertyViews/Modifiers.h"
 
 #include <QMenuBar>
+#include <QScrollArea>
 
 namespace zq::example {
 

@@ -9,14 +9,14 @@
 namespace zq {
 
 InspectorPanel::InspectorPanel(Inspector inspector, std::string notificationToListenFor,
-                               std::shared_ptr<ColorPickerPopover> colorPickerPopover,
-                               std::shared_ptr<IconPickerPopover> iconPickerPopover)
+                               const std::shared_ptr<ColorPickerPopover>& colorPickerPopover,
+                               const std::shared_ptr<IconPickerPopover>& iconPickerPopover)
     : PanelWindow({300, 300, 350, 700}, {.title = inspector.viewModel->inspectorIdentifier.name}),
       inspector_(std::move(inspector)),
       notificationToListenFor_(std::move(notificationToListenFor)) {
     setContent(new TrackInspectorView(inspector_.viewModel, inspector_.viewModel->parameterListViewModel,
-                                      inspector_.controller, std::move(colorPickerPopover),
-                                      std::move(iconPickerPopover), std::make_shared<PopoverPresentationViewModel>(),
+                                      inspector_.controller, colorPickerPopover, iconPickerPopover,
+                                      std::make_shared<PopoverPresentationViewModel>(),
                                       std::make_shared<PopoverPresentationViewModel>()));
 }
 

@@ -15,8 +15,8 @@ class InspectorPanel final : public PanelWindow {
 public:
     /// Hidden, and it leaves the inspector alone until `present()`.
     InspectorPanel(Inspector inspector, std::string notificationToListenFor,
-                   std::shared_ptr<ColorPickerPopover> colorPickerPopover = {},
-                   std::shared_ptr<IconPickerPopover> iconPickerPopover = {});
+                   const std::shared_ptr<ColorPickerPopover>& colorPickerPopover = {},
+                   const std::shared_ptr<IconPickerPopover>& iconPickerPopover = {});
 
     /// Updates the inspector and shows the panel. From then on, also while the panel is closed, the inspector is
     /// updated once for each notification of that name in the default centre.
