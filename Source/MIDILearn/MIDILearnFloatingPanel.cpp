@@ -16,9 +16,8 @@ constexpr double availableHeight = 1000;
 
 MIDILearnFloatingPanel::MIDILearnFloatingPanel(const QRect& contentRect,
                                                std::shared_ptr<CSControlSurfaceFactory> controlSurfaceFactory)
-    : PanelWindow(contentRect, {.title = localized("Learn MIDI", "Title for MIDI Learn panel"),
-                                .showsTitle = false,
-                                .isMovableByBackground = true}) {
+    : PanelWindow(contentRect,
+                  {.title = localized("Learn MIDI", "Title for MIDI Learn panel"), .isMovableByBackground = true}) {
     ProductionMIDILearnFactory factory({
         .controlSurfaceFactory = std::move(controlSurfaceFactory),
         .trackDidChangePublisher = Publisher<std::int32_t>::just(0),

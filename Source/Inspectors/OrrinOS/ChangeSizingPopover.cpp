@@ -1,5 +1,6 @@
 #include "ZQApplication/Inspectors/OrrinOS/ChangeSizingPopover.h"
 
+#include "ZQApplication/Platform/Views/Accessibility.h"
 #include "ZQApplication/Platform/Views/Environment.h"
 #include "ZQApplication/Platform/Views/Popover.h"
 #include "ZQApplication/Platform/Views/Theme.h"
@@ -37,6 +38,7 @@ ChangeSizingPopover::ChangeSizingPopover(const ParameterViewModel& parameter, QW
       height_(parameter.isVisible() ? tallHeight : shortHeight, [this] { place(); }) {
     // Without a layout the content keeps its full size, and the window uncovers it as it grows.
     content_->setParent(this);
+    accessibleWindow(*this);
     setEnvironment(*this, maximumTextScale, 1.5);
     visibilitySubscriber_ = parameter.isVisible.subscribe(
         [this](bool isVisible) { pendingResize_ = mainQueue().post([this, isVisible] { resizeFor(isVisible); }); });

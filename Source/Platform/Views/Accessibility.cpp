@@ -17,6 +17,7 @@ namespace zq {
 namespace {
 
 constexpr const char* hiddenProperty = "zqAccessibilityHidden";
+constexpr const char* windowProperty = "zqAccessibleWindow";
 
 /// An empty child that lists the popups of a widget whose own interface is Qt's or the host's.
 class PopupList final : public QWidget, public AccessibleElement {
@@ -174,6 +175,12 @@ private:
     std::shared_ptr<AccessibleElement> speaker_;
 };
 
+/// Speaks for a window of plain widgets.
+class WindowInterface final : public QAccessibleWidget {
+public:
+    explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
 QAccessibleInterface* makeInterface(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (dynamic_cast<AccessibleElement*>(widget))
@@ -184,6 +191,8 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object) {
         const auto role = qobject_cast<QLabel*>(widget) ? QAccessible::StaticText : QAccessible::Client;
         return new ElementInterface(widget, std::make_shared<SilentElement>(role));
     }
+    if (widget && widget->property(windowProperty).isValid())
+        return new WindowInterface(widget);
     return nullptr;
 }
 
@@ -207,6 +216,15 @@ void installInterfaces() {
 /// Before an assistive technology connects, which it does only once the event loop runs.
 void installInterfacesOnceStarted() {
     QMetaObject::invokeMethod(QCoreApplication::instance(), installInterfaces, Qt::QueuedConnection);
+}
+
+/// Drops an interface that was made for `widget` before it was told what it should say, as when it set its first text,
+/// unless it is already of the kind that now speaks for it.
+template <class Speaker>
+void forgetInterfaceUnless(QWidget& widget) {
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
+        made && !dynamic_cast<Speaker*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace
@@ -252,10 +270,8 @@ void accessibilityHidden(QWidget& widget, bool isHidden) {
         return;
     installInterfaces();
     widget.setProperty(hiddenProperty, isHidden);
-    // An interface that Qt made before it was told, when the widget set its first text, knows nothing of this.
-    if (QAccessibleInterface* made = wasKnown ? nullptr : QAccessible::queryAccessibleInterface(&widget);
-        made && !dynamic_cast<ElementInterface*>(made))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    if (!wasKnown)
+        forgetInterfaceUnless<ElementInterface>(widget);
     if (wasHidden != isHidden) {
         QAccessible::State changed;
         changed.invisible = true;
@@ -265,6 +281,14 @@ void accessibilityHidden(QWidget& widget, bool isHidden) {
 
 bool isAccessibilityHidden(const QWidget& widget) {
     return widget.property(hiddenProperty).toBool();
+}
+
+void accessibleWindow(QWidget& window) {
+    if (window.property(windowProperty).isValid())
+        return;
+    installInterfaces();
+    window.setProperty(windowProperty, true);
+    forgetInterfaceUnless<WindowInterface>(window);
 }
 
 void accessibilityLabel(QWidget& widget, const std::string& label) {

@@ -78,6 +78,10 @@ void accessibleCheckedStateDidChange(QWidget& widget);
 void accessibilityHidden(QWidget& widget, bool isHidden = true);
 bool isAccessibilityHidden(const QWidget& widget);
 
+/// Makes a window of plain widgets, which Qt presents as a bare pane that a screen reader passes over in silence, a
+/// window to assistive technology: it is announced as it opens, by its accessible name or else its title.
+void accessibleWindow(QWidget& window);
+
 /// Sets the accessible name, and reports it only if it differs.
 void accessibilityLabel(QWidget& widget, const std::string& label);
 void accessibilityHint(QWidget& widget, const std::string& hint);

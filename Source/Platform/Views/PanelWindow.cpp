@@ -26,8 +26,8 @@ PanelWindow::PanelWindow(const QRect& contentRect, const PanelWindowOptions& opt
     // Coming back with the application must not take the keyboard from the window that the user clicked.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setGeometry(contentRect);
-    // Qt puts the application's name in place of an empty title.
-    setWindowTitle(options.showsTitle ? qString(options.title) : QStringLiteral(" "));
+    setWindowTitle(qString(options.title));
+    accessibleWindow(*this);
     accessibilityLabel(*this, options.title);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &PanelWindow::applicationStateDidChange);
     retain(WindowManagerGrab::shared().didEnd().connect([this] { grabDidEnd(); }));

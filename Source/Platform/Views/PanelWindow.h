@@ -7,9 +7,8 @@
 namespace zq {
 
 struct PanelWindowOptions {
-    /// Its accessible name, and its title unless that is hidden.
+    /// Its title, by which a screen reader also announces it.
     std::string title{};
-    bool showsTitle = true;
     bool isMovableByBackground = false;
 };
 

@@ -45,6 +45,7 @@ Popover::Popover(QWidget& anchor, QWidget* content, PopoverOptions options)
     : View(&anchor, Qt::Popup), options_(std::move(options)) {
     // The click that closes it must not reach the anchor, which would open it again.
     setAttribute(Qt::WA_NoMouseReplay);
+    accessibleWindow(*this);
     accessibilityLabel(*this, options_.title);
     setLayout(vStackLayout({content}, {.padding = 1}));
     layout()->setSizeConstraint(QLayout::SetFixedSize);

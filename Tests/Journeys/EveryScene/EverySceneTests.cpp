@@ -143,6 +143,18 @@ TEST_P(EveryScene, AScreenReaderMeetsNoDecoration) {
     });
 }
 
+// A screen reader announces a window or a dialog by its name as it opens, and a bare pane not at all.
+TEST_P(EveryScene, AScreenReaderAnnouncesEveryWindowByItsTitle) {
+    tourScene(GetParam(), [](QWidget& window, const std::string& path) {
+        if (isMenu(window))
+            return;
+        const QAccessibleInterface& element = *QAccessible::queryAccessibleInterface(&window);
+        EXPECT_THAT(element.role(), testing::AnyOf(QAccessible::Window, QAccessible::Dialog, QAccessible::AlertMessage))
+            << path << ": " << describe(window);
+        EXPECT_NE(element.text(QAccessible::Name).trimmed(), "") << path << ": " << describe(window);
+    });
+}
+
 TEST_P(EveryScene, AMenuIsNamedByItsLabelAndNotByItsChoice) {
     tourScene(GetParam(), [](QWidget& window, const std::string& path) {
         forEachElement(*QAccessible::queryAccessibleInterface(&window), [&](QAccessibleInterface& element) {
@@ -232,6 +244,32 @@ TEST_P(EveryScene, ATranslationChangesEveryTextOfTheStringTable) {
     Texts missing;
     std::ranges::set_difference(translation.keys, table, std::inserter(missing, missing.end()));
     EXPECT_THAT(missing, IsEmpty()) << "Run scripts/extract-strings; it sees only keys that are written as literals";
+}
+
+TEST(LibraryWindows, AreSpokenAndShownWithTheirTitles) {
+    const struct {
+        std::string_view scene;
+        QString title;
+    } cases[] = {
+        {"floating-inspector", "Track"},
+        {"midi-learn", "Learn MIDI"},
+        {"chord-popover", "Chord"},
+        {"stems", "Stem Separation"},
+    };
+    for (const auto& [scene, title] : cases) {
+        const auto host = example::openScene(scene);
+        settle();
+        QWidget* opened = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window != host.get())
+                opened = window;
+        }
+        ASSERT_NE(opened, nullptr) << scene;
+        const QAccessibleInterface& element = *QAccessible::queryAccessibleInterface(opened);
+        EXPECT_THAT(element.role(), testing::AnyOf(QAccessible::Window, QAccessible::Dialog)) << scene;
+        EXPECT_EQ(element.text(QAccessible::Name), title) << scene;
+        EXPECT_EQ(opened->windowTitle(), title) << scene;
+    }
 }
 
 TEST(TextColors, StandOutFromEveryBackground) {
