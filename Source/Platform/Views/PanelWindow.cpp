@@ -26,7 +26,8 @@ PanelWindow::PanelWindow(const QRect& contentRect, const PanelWindowOptions& opt
     // Coming back with the application must not take the keyboard from the window that the user clicked.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setGeometry(contentRect);
-    setWindowTitle(qString(options.title));
+    // Qt puts the application's name in place of an empty title.
+    setWindowTitle(options.showsTitle ? qString(options.title) : QStringLiteral(" "));
     accessibleWindow(*this);
     accessibilityLabel(*this, options.title);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &PanelWindow::applicationStateDidChange);

@@ -7,8 +7,9 @@
 namespace zq {
 
 struct PanelWindowOptions {
-    /// Its title, by which a screen reader also announces it.
+    /// Its accessible name, by which a screen reader announces it, and its title unless that is hidden.
     std::string title{};
+    bool showsTitle = true;
     bool isMovableByBackground = false;
 };
 
