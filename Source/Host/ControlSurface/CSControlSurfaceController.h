@@ -13,7 +13,19 @@ class CSLearnItem;
 /// The host posts this when an assignment has been pinned to a track or released from it.
 inline constexpr std::string_view assignmentTrackTypeDidChangeNotification = "CSAssignmentTrackTypeDidChange";
 
-/// Hears of the host's learning while the panel is open. The host may call it from inside any request.
+/// Hears of the host's learning while the panel is open. The host may call it at any time, from inside a request too.
+///
+/// A list change (`recentListDidChange` or `assignmentsDidChange`) that comes from inside one of these requests updates
+/// the panel's learning state from `isMIDILearnOn`, but the refresh of the list that it asks for is dropped:
+/// - Start and Stop Learning: `startMIDILearn`, `endMIDILearn`, `insertEmptyLearningAssignment`, and
+///   `learnAssignmentOfRecentItemWithId` when the button learns the current row;
+/// - opening the panel: `restore` and `midiLearnPanelWasOpened`;
+/// - the deletes: `deleteItemWithId`, `deleteAllAssignments`, `deleteAllProjectAssignments` and
+///   `deleteAllLearnedAssignments`.
+/// The panel reads the list itself once the request returns, except after `startMIDILearn`, which Start Learning sends
+/// only while the list is empty: an item added from inside that call stays unseen until the panel next reads the list,
+/// as on the next list change from outside a request. So keep an empty item in a list that has nothing else to show.
+/// The panel shows its guidance in that item's place, and Start Learning learns into it.
 class CSControlSurfaceControllerDelegate {
 public:
     virtual ~CSControlSurfaceControllerDelegate() = default;
