@@ -11,10 +11,16 @@ namespace zq::example {
 HostWindow::HostWindow(const std::string& title) : editMenu_(menuBar()->addMenu("&Edit")) {
     setWindowTitle(qString(title) + " – Example Host");
 
-    QAction* undo = editMenu_->addAction("Undo", QKeySequence::Undo, this, [this] { history_->undo(); });
-    QAction* redo = editMenu_->addAction("Redo", QKeySequence::Redo, this, [this] { history_->redo(); });
-    undo->setEnabled(false);
-    redo->setEnabled(false);
+    QAction* undo = editMenu_->addAction("Undo", this, [this] { history_->undo(); });
+    QAction* redo = editMenu_->addAction("Redo", this, [this] { history_->redo(); });
+    undo->setShortcuts(QKeySequence::Undo);
+    redo->setShortcuts(QKeySequence::Redo);
+    // The library's popovers and panels are windows of their own, and a shortcut of this window alone would be dead
+    // while one of them has the keyboard.
+    for (QAction* action : {undo, redo}) {
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        action->setEnabled(false);
+    }
     connect(&history_->stack(), &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(&history_->stack(), &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
 

@@ -163,6 +163,23 @@ TEST_F(ChordPopoverJourney, TheArrowsLeadToTheButtons) {
     EXPECT_THAT(selectedChords(), ElementsAre("Cm"));
 }
 
+TEST_F(ChordPopoverJourney, UndoAndRedoReachTheSongWhileItIsOpen) {
+    const Names before = selectedChords();
+    enter("Dm7");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(selectedChords(), before);
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_THAT(selectedChords(), ElementsAre("Dm7"));
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(field().text(), "Dm7");
+
+    // What is being typed is taken back in the field, and the song keeps the chord.
+    type("9");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field().text(), "Dm7");
+    EXPECT_THAT(selectedChords(), ElementsAre("Dm7"));
+}
+
 TEST_F(ChordPopoverJourney, ItClosesWhenItsChordsAreGone) {
     window().document().deleteSelection();
     wait();

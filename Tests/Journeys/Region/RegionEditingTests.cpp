@@ -44,6 +44,24 @@ TEST_F(RegionEditing, UndoInMidDragEndsTheDrag) {
     EXPECT_FALSE(window().history()->stack().canRedo());
 }
 
+TEST_F(RegionEditing, UndoAndRedoReachTheSongFromInsideTheKeypad) {
+    click(row("qSwing"), controlOf("qSwing"));
+    QWidget& keypad = openPopup();
+    press(Qt::Key_Up);
+    EXPECT_EQ(valueOf("qSwing"), "51 %");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(valueOf("qSwing"), "50 %");
+    EXPECT_EQ(accessibleValue(*keypad.focusWidget()), "50");
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(valueOf("qSwing"), "51 %");
+    EXPECT_EQ(&openPopup(), &keypad);
+
+    // The undo ended the edit, so the next step is a step of its own.
+    press(Qt::Key_Up);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(valueOf("qSwing"), "51 %");
+}
+
 TEST_F(RegionEditing, OriginalTempoDoesNotDragButDoubles) {
     drag("originalTempo", 10);
     EXPECT_EQ(region("Gtr").originalTempo, 120'0000);
