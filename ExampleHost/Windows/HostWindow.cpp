@@ -3,16 +3,33 @@
 #include "ExampleHost/Adapters/QuickHelpTexts.h"
 #include "ZQApplication/Platform/Views/Strings.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 
 namespace zq::example {
+namespace {
+
+// A menu command runs once its menu has closed, so only a shortcut finds one open.
+bool isMenuOpen() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+}
+
+} // namespace
 
 HostWindow::HostWindow(const std::string& title) : editMenu_(menuBar()->addMenu("&Edit")) {
     setWindowTitle(qString(title) + " – Example Host");
 
-    QAction* undo = editMenu_->addAction("Undo", this, [this] { history_->undo(); });
-    QAction* redo = editMenu_->addAction("Redo", this, [this] { history_->redo(); });
+    // An open menu keeps the keys to itself, as it would show checkmarks from before the undo.
+    QAction* undo = editMenu_->addAction("Undo", this, [this] {
+        if (!isMenuOpen())
+            history_->undo();
+    });
+    QAction* redo = editMenu_->addAction("Redo", this, [this] {
+        if (!isMenuOpen())
+            history_->redo();
+    });
     undo->setShortcuts(QKeySequence::Undo);
     redo->setShortcuts(QKeySequence::Redo);
     // The library's popovers and panels are windows of their own, and a shortcut of this window alone would be dead

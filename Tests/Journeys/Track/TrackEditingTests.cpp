@@ -50,6 +50,16 @@ TEST_F(TrackEditing, InternalMidiInListsEveryConnection) {
     EXPECT_EQ(rawValue(track("Piano").recordingMode), 2);
 }
 
+TEST_F(TrackEditing, AnOpenMenuKeepsUndoAndRedoToItself) {
+    select("Piano");
+    pick("internalMidiIn", {"Instrument Output", "Drums (Out)"});
+    click(row("internalMidiIn"));
+    QWidget& menu = openPopup();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(valueOf("internalMidiIn"), "Drums (Out)");
+    EXPECT_EQ(&openPopup(), &menu);
+}
+
 TEST_F(TrackEditing, EachTrackShowsItsDelayInItsOwnUnit) {
     select("Piano");
     pick("Delay Unit", {"Delay in Milliseconds"});
