@@ -69,6 +69,17 @@ protected:
 
     QWidget& pane() const { return find(window(), "inspectorPane"); }
 
+    /// The names of what a screen reader finds in an area such as "Arrangement", in the order it reads them.
+    Names spokenTiles(const std::string& area) const {
+        QAccessibleInterface& list = *QAccessible::queryAccessibleInterface(&find(window(), area));
+        Names names;
+        for (int index = 0; index < list.childCount(); ++index) {
+            if (const QAccessibleInterface* tile = list.child(index); !tile->state().invisible)
+                names.push_back(tile->text(QAccessible::Name).toStdString());
+        }
+        return names;
+    }
+
     QWidget& tile(const std::string& name) const {
         QWidget* inArrangement = findShowing(find(window(), "Arrangement"), name);
         return inArrangement ? *inArrangement : find(find(window(), "Cells"), name);

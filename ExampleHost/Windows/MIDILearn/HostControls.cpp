@@ -84,24 +84,31 @@ namespace {
 /// One undo step for each drag of a slider. A slider that is hidden or destroyed in mid-drag is never released, so the
 /// guard ends the step then too. When something else ends it, such as Undo or a new selection, the guard takes the
 /// mouse away; a slider goes on following it regardless, so the rest of that drag is held back here.
+///
+/// Whether the slider is down is followed from its signals rather than asked: a slider that is destroyed with the focus
+/// loses it, and so ends its edit, when it is no longer a slider.
 class SliderDrag final : public QObject {
 public:
     SliderDrag(QAbstractSlider& slider, std::shared_ptr<UndoHistory> history)
-        : QObject(&slider), slider_(slider), edit_(slider, [history] { history->close(); }) {
+        : QObject(&slider), edit_(slider, [history] { history->close(); }), isDown_(slider.isSliderDown()) {
         slider.installEventFilter(this);
         connect(&slider, &QAbstractSlider::sliderPressed, this, [this, history = std::move(history)] {
+            isDown_ = true;
             isInterrupted_ = false;
             if (!edit_.isOpen() && edit_.begin())
                 history->open();
         });
-        connect(&slider, &QAbstractSlider::sliderReleased, this, [this] { edit_.end(); });
+        connect(&slider, &QAbstractSlider::sliderReleased, this, [this] {
+            isDown_ = false;
+            edit_.end();
+        });
     }
 
 private:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
         case QEvent::UngrabMouse:
-            isInterrupted_ = slider_.isSliderDown();
+            isInterrupted_ = isDown_;
             return false;
         case QEvent::MouseMove:
             return isInterrupted_;
@@ -110,8 +117,8 @@ private:
         }
     }
 
-    QAbstractSlider& slider_;
     EditGuard edit_;
+    bool isDown_;
     bool isInterrupted_ = false;
 };
 

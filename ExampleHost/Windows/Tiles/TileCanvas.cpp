@@ -15,6 +15,21 @@ void scrollIntoView(QWidget& widget) {
     }
 }
 
+/// A screen reader reads the tiles in the order of the canvas's children, in which a tile that is made again, as by an
+/// Undo, comes last wherever it is shown.
+void keepReadingOrder(const QWidget& canvas, const std::vector<Tile*>& order) {
+    const QObjectList& children = canvas.children();
+    qsizetype previous = -1;
+    const bool isInOrder = std::ranges::all_of(order, [&](const Tile* tile) {
+        const qsizetype index = children.indexOf(tile);
+        return std::exchange(previous, index) < index;
+    });
+    if (!isInOrder) {
+        for (Tile* tile : order)
+            tile->raise();
+    }
+}
+
 } // namespace
 
 TileCanvas::TileCanvas(const std::string& name, std::shared_ptr<SongDocument> document)
@@ -33,10 +48,12 @@ TileCanvas::TileCanvas(const std::string& name, std::shared_ptr<SongDocument> do
 void TileCanvas::refresh() {
     std::map<Int, Tile*> unused = std::exchange(tiles_, {});
     Tile* preferredStop = nullptr;
+    std::vector<Tile*> order;
     int bottom = 0;
     for (PlacedTile& placed : tiles()) {
         const auto kept = unused.extract(placed.key);
         Tile* tile = tiles_[placed.key] = kept ? kept.mapped() : new Tile(*this);
+        order.push_back(tile);
         if (!preferredStop || placed.content.isSelected)
             preferredStop = tile;
         tile->setContent(std::move(placed.content), std::move(placed.select));
@@ -45,6 +62,7 @@ void TileCanvas::refresh() {
         bottom = std::max(bottom, placed.frame.bottom());
     }
     setMinimumHeight(bottom + 8);
+    keepReadingOrder(*this, order);
 
     const bool hadFocus = tabStop_ && tabStop_->hasFocus();
     const bool losesStop = std::ranges::any_of(unused, [this](const auto& entry) { return entry.second == tabStop_; });

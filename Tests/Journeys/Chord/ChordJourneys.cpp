@@ -196,6 +196,18 @@ TEST_F(ChordJourney, TheChordLevelGoesWithItsChords) {
     EXPECT_EQ(bar().label(), "Keys");
 }
 
+TEST_F(ChordJourney, AChordThatUndoBringsBackIsReadInItsPlace) {
+    const Names before = spokenTiles("Chord Track");
+    ASSERT_THAT(before, testing::Contains("G7"));
+    pickChord("G7");
+    press(Qt::Key_Delete);
+    wait();
+    ASSERT_THAT(spokenTiles("Chord Track"), testing::Not(testing::Contains("G7")));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    wait();
+    EXPECT_EQ(spokenTiles("Chord Track"), before);
+}
+
 TEST_F(ChordJourney, TwoGroupsMoveAndLoopTogether) {
     pickChord("Group 1");
     pickChord("Group 2", Qt::ControlModifier);

@@ -194,6 +194,35 @@ TEST_F(Learning, UndoInMidDragOfAFaderEndsTheDrag) {
     EXPECT_FALSE(host().history()->stack().canRedo());
 }
 
+TEST_F(Learning, AFaderDestroyedInMidDragClosesItsUndoStep) {
+    const auto keysVolume = [this] {
+        return window().surface().mixer.parameter(0, example::MixerParameterID::volume)->position;
+    };
+    const float before = keysVolume();
+    window().activateWindow();
+    settle();
+    QWidget& fader = find(window(), "Keys.Volume");
+    const auto& slider = static_cast<QAbstractSlider&>(fader);
+    Drag drag(fader, {8 + (fader.width() - 16) * slider.value() / slider.maximum(), fader.height() / 2});
+    drag.by(-30, 0);
+    wait();
+    ASSERT_TRUE(slider.isSliderDown());
+    ASSERT_TRUE(fader.hasFocus());
+    ASSERT_EQ(host().history()->openGroupCount(), 1);
+    const float dragged = keysVolume();
+    EXPECT_NE(dragged, before);
+
+    // Its view goes, and the fader loses the focus only once it is no longer a slider.
+    delete fader.parentWidget();
+    wait();
+    EXPECT_EQ(host().history()->openGroupCount(), 0);
+    drag.by(-30, 0).release();
+    wait();
+    EXPECT_EQ(keysVolume(), dragged);
+    host().history()->undo();
+    EXPECT_EQ(keysVolume(), before);
+}
+
 TEST(LearningFlood, TheListIsRebuiltNoMoreOftenThanTheThrottleAllows) {
     ManualQueue queue;
     const auto surface = std::make_shared<example::ControlSurface>(std::make_shared<example::UndoHistory>());

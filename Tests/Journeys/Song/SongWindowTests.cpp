@@ -161,6 +161,18 @@ TEST_F(SongWindowJourney, DeletingATakeLeavesItsFolderAndTheOtherTakes) {
     EXPECT_EQ(song().idOf("Verse"), before.idOf("Verse"));
 }
 
+TEST_F(SongWindowJourney, ATakeThatUndoBringsBackIsReadInItsPlace) {
+    const Names before = spokenTiles("Arrangement");
+    ASSERT_THAT(before, testing::IsSupersetOf({"Verse Take 1", "Verse Take 2", "Verse Take 3", "Bridge Take 2"}));
+    for (const char* take : {"Verse Take 2", "Bridge Take 1"}) {
+        select(take);
+        press(Qt::Key_Delete);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(spokenTiles("Arrangement"), before) << take;
+    }
+}
+
 TEST_F(SongWindowJourney, GoingBackAndForthBuildsAndLeaksNothing) {
     const auto visitAll = [&] {
         for (const char* name : {"Keys", "Piano", "Verse Take 1", "Riff", "Gtr"}) {
