@@ -3,6 +3,10 @@
 #include "ZQApplication/Host/ChromaticNote.h"
 #include "ZQApplication/Platform/Text.h"
 
+#include <array>
+#include <map>
+#include <ranges>
+
 namespace zq::example {
 
 namespace {
@@ -10,19 +14,33 @@ namespace {
 using Option = TDialogChordOption;
 using Type = TDialogChordType;
 
+/// A note of a chord: how far above the root it lies, and which letter after the root's it is spelled with.
+struct Tone {
+    int interval;
+    int degree;
+};
+
 struct TypeInfo {
     Type type;
     std::string_view symbol;
     const char* spoken;
-    std::vector<int> intervals;
+    std::vector<Tone> tones;
 };
 
 const std::vector<TypeInfo> types{
-    {Type::maj, "", "major", {0, 4, 7}},          {Type::min, "m", "minor", {0, 3, 7}},
-    {Type::dim, "dim", "diminished", {0, 3, 6}},  {Type::aug, "aug", "augmented", {0, 4, 8}},
-    {Type::sus4, "sus4", "sus 4", {0, 5, 7}},     {Type::sus2, "sus2", "sus 2", {0, 2, 7}},
-    {Type::drone5, "5", "without third", {0, 7}},
+    {Type::maj, "", "major", {{0, 1}, {4, 3}, {7, 5}}},
+    {Type::min, "m", "minor", {{0, 1}, {3, 3}, {7, 5}}},
+    {Type::dim, "dim", "diminished", {{0, 1}, {3, 3}, {6, 5}}},
+    {Type::aug, "aug", "augmented", {{0, 1}, {4, 3}, {8, 5}}},
+    {Type::sus4, "sus4", "sus 4", {{0, 1}, {5, 4}, {7, 5}}},
+    {Type::sus2, "sus2", "sus 2", {{0, 1}, {2, 2}, {7, 5}}},
+    {Type::drone5, "5", "without third", {{0, 1}, {7, 5}}},
 };
+
+/// The kinds that are written after the numbers, as in "C7sus4"; the others come straight after the root.
+bool isWrittenLast(Type type) {
+    return type == Type::sus4 || type == Type::sus2 || type == Type::drone5;
+}
 
 struct OptionInfo {
     Option option;
@@ -56,6 +74,8 @@ bool take(std::string_view& text, std::string_view prefix) {
     return isThere;
 }
 
+/// A letter with a sign that makes no spelling of ours, such as "Cb" or "E#", is no note: reading it as "C" followed by
+/// a flat note of the chord would change what was meant.
 std::optional<KeyEnhValue> takeNote(std::string_view& text) {
     std::optional<KeyEnhValue> longest;
     for (const KeyEnhValue note : noteSpellings()) {
@@ -65,8 +85,12 @@ std::optional<KeyEnhValue> takeNote(std::string_view& text) {
         if ((isUppercase || text.starts_with(name)) && (!longest || note.enh != TEnh::natural))
             longest = note;
     }
-    if (longest)
-        text = trimmed(text.substr(noteName(*longest).size()));
+    if (!longest)
+        return std::nullopt;
+    const std::string_view rest = text.substr(noteName(*longest).size());
+    if (longest->enh == TEnh::natural && (rest.starts_with('b') || rest.starts_with('#')))
+        return std::nullopt;
+    text = trimmed(rest);
     return longest;
 }
 
@@ -81,20 +105,25 @@ bool isNaturalTension(const OptionInfo& info) {
 struct Token {
     std::string text;
     std::optional<Type> type;
+    /// The notes that it names; a chord name names each degree once.
     std::vector<Option> options;
+    /// The notes that come with it unless another word names their degree, as the ninth of "C13b9".
+    std::vector<Option> implied = {};
 };
 
-/// A 9, 11 or 13 brings the seventh with it, "maj" the major seventh, and "add" only the note it names.
+/// A 9 brings the seventh with it, an 11 or a 13 the ninth as well, "maj" the major seventh, and "add" only the note
+/// it names.
 const std::vector<Token>& tokens() {
     static const auto all = [] {
         std::vector<Token> list{
             {"maj", Type::maj},
             {"min", Type::min},
-            {"dim7", Type::dim, {Option::sixth}},
-            {"ø", Type::dim, {Option::seventh}},
+            {"dim7", Type::dim, {}, {Option::sixth}},
+            {"ø", Type::dim, {}, {Option::seventh}},
             {"sus", Type::sus4},
             {"no3", Type::drone5},
             {"6/9", {}, {Option::sixth, Option::ninth}},
+            {"69", {}, {Option::sixth, Option::ninth}},
         };
         for (const TypeInfo& info : types) {
             if (!info.symbol.empty())
@@ -103,8 +132,13 @@ const std::vector<Token>& tokens() {
         for (const OptionInfo& info : optionInfos) {
             const std::string symbol(info.symbol);
             if (isNaturalTension(info)) {
-                list.push_back({symbol, {}, {Option::seventh, info.option}});
-                list.push_back({"maj" + symbol, {}, {Option::major7, info.option}});
+                const auto withNinth = [&info](std::vector<Option> notes) {
+                    if (info.degree > 9)
+                        notes.push_back(Option::ninth);
+                    return notes;
+                };
+                list.push_back({symbol, {}, {info.option}, withNinth({Option::seventh})});
+                list.push_back({"maj" + symbol, {}, {Option::major7, info.option}, withNinth({})});
             } else {
                 list.push_back({symbol, {}, {info.option}});
             }
@@ -155,14 +189,18 @@ std::vector<Piece> piecesOf(const Harmony& chord) {
             pieces.push_back(takeOption(Option::sixth) ? Piece{"dim7", "diminished 7"} : kind);
     }
 
-    // The seventh goes with the lowest 9, 11 or 13; the sixth stands alone or as "6/9" only without a seventh.
+    // The seventh goes with the 9, or with an 11 or a 13 where the chord has a ninth of some kind for it to bring; an
+    // altered ninth is then written after it, as in "C13b9". The sixth stands alone or as "6/9" only without a seventh.
     if (hasSeventh) {
         const bool isMajor = takeOption(Option::major7);
         takeOption(Option::seventh);
+        const bool hasNinth =
+            std::ranges::any_of(chord.options, [](Option option) { return infoOf(option).degree == 9; });
         std::string number = "7";
-        for (const Option tension : {Option::ninth, Option::eleventh, Option::thirteenth}) {
-            if (takeOption(tension)) {
+        for (const Option tension : {Option::thirteenth, Option::eleventh, Option::ninth}) {
+            if ((hasNinth || tension == Option::ninth) && takeOption(tension)) {
                 number = infoOf(tension).symbol;
+                takeOption(Option::ninth);
                 break;
             }
         }
@@ -202,15 +240,47 @@ std::vector<Piece> piecesOf(const Harmony& chord) {
     return pieces;
 }
 
-std::set<int> intervalsOf(const Harmony& harmony) {
-    const auto& triad = infoOf(harmony.type).intervals;
-    std::set<int> intervals(triad.begin(), triad.end());
+/// The degree of each interval of a chord; where two notes fall on one key, the chord's own note or the lower degree
+/// names it.
+std::map<int, int> tonesOf(const Harmony& harmony) {
+    std::map<int, int> tones;
+    for (const Tone& tone : infoOf(harmony.type).tones)
+        tones.emplace(tone.interval, tone.degree);
     for (const Option option : harmony.options) {
         if (infoOf(option).degree == 5)
-            intervals.erase(7);
-        intervals.insert(infoOf(option).interval);
+            tones.erase(7);
+        // The sixth of a diminished chord is its diminished seventh, as its button says.
+        const bool isDiminishedSeventh = harmony.type == Type::dim && option == Option::sixth;
+        tones.try_emplace(infoOf(option).interval, isDiminishedSeventh ? 7 : infoOf(option).degree);
     }
+    return tones;
+}
+
+std::set<int> intervalsOf(const Harmony& harmony) {
+    std::set<int> intervals;
+    for (const int interval : tonesOf(harmony) | std::views::keys)
+        intervals.insert(interval);
     return intervals;
+}
+
+/// The note that lies `interval` above the root and is spelled with the letter of `degree`, as the E♭ of C minor.
+std::string noteOfDegree(KeyEnhValue root, int interval, int degree) {
+    static constexpr std::string_view letters = "CDEFGAB";
+    static constexpr std::array<int, 7> naturalKeys{0, 2, 4, 5, 7, 9, 11};
+    const auto rootLetter = letters.find(noteName(root).front());
+    const auto letter = (rootLetter + saturate<std::size_t>(degree - 1)) % letters.size();
+    const int key = ((root.keyNr + interval) % 12 + 12) % 12;
+    // From -6 to 5; the chords here need no more than two signs.
+    const int signs = (key - naturalKeys[letter] + 18) % 12 - 6;
+    std::string name(1, letters[letter]);
+    for (int count = 0; count < std::abs(signs); ++count)
+        name += signs > 0 ? "♯" : "♭";
+    return name;
+}
+
+/// As the name is spoken, as in "B♭".
+std::string spokenNote(KeyEnhValue note) {
+    return ChromaticNote(note.keyNr, note.enh != TEnh::flat).label();
 }
 
 } // namespace
@@ -253,21 +323,48 @@ std::optional<Harmony> Harmony::parse(std::string_view name) {
     // Past the root, a blank cannot change what a name means.
     const std::string joinedUp = replacingAll(text, " ", "");
     text = joinedUp;
-    Harmony harmony{*root};
+    // What the words say, by degree. A name that says two things of one degree or of the kind of chord, or says the
+    // kind after a number, is refused rather than read with one of them dropped.
+    std::optional<Type> type;
+    std::map<int, Option> named;
+    std::map<int, Option> implied;
     while (const Token* token = longestTokenAt(text)) {
         text.remove_prefix(token->text.size());
-        if (token->type)
-            harmony.setType(*token->type);
-        for (const Option option : token->options)
-            harmony.add(option);
+        if (token->type) {
+            if (type || (!named.empty() && !isWrittenLast(*token->type)))
+                return std::nullopt;
+            type = token->type;
+        }
+        for (const Option option : token->options) {
+            if (!named.try_emplace(infoOf(option).degree, option).second)
+                return std::nullopt;
+        }
+        for (const Option option : token->implied)
+            implied.try_emplace(infoOf(option).degree, option);
     }
-    if (take(text, "/")) {
-        harmony.bass = takeNote(text);
-        if (!harmony.bass)
+
+    Harmony harmony{*root, type.value_or(Type::maj)};
+    const auto isHeld = [&harmony](Option option) {
+        const auto status = harmony.status(option).Status;
+        return status != TDialogElementStatus::disabled && status != TDialogElementStatus::hidden;
+    };
+    for (const Option option : named | std::views::values) {
+        if (!isHeld(option))
             return std::nullopt;
+        harmony.options.insert(option);
     }
-    if (harmony.bass == root)
-        harmony.bass.reset();
+    // A note that comes with a word may already be a note of the kind, as the ninth of a sus2.
+    for (const auto& [degree, option] : implied) {
+        if (!named.contains(degree) && isHeld(option))
+            harmony.options.insert(option);
+    }
+
+    if (take(text, "/")) {
+        const auto bass = takeNote(text);
+        if (!bass)
+            return std::nullopt;
+        harmony.setBass(*bass);
+    }
     return text.empty() ? std::optional(harmony) : std::nullopt;
 }
 
@@ -302,17 +399,21 @@ std::string Harmony::name() const {
 std::string Harmony::spokenName() const {
     if (!isChord())
         return "No chord";
-    std::vector<std::string> words{ChromaticNote(root.keyNr, root.enh != TEnh::flat).label()};
+    std::vector<std::string> words{spokenNote(root)};
     for (const Piece& piece : piecesOf(*this))
         words.push_back(piece.spoken);
-    return joined(words, " ") + (bass ? " over " + noteName(*bass) : "");
+    return joined(words, " ") + (bass ? " over " + spokenNote(*bass) : "");
 }
 
 std::string Harmony::notes() const {
     std::vector<std::string> names;
-    for (const int interval : isChord() ? intervalsOf(*this) : std::set<int>())
-        names.push_back(noteName({(root.keyNr + interval) % 12, root.enh}));
+    for (const auto& [interval, degree] : isChord() ? tonesOf(*this) : std::map<int, int>())
+        names.push_back(noteOfDegree(root, interval, degree));
     return joined(names, " ");
+}
+
+void Harmony::setBass(KeyEnhValue note) {
+    bass = note.keyNr == root.keyNr ? std::nullopt : std::optional(note);
 }
 
 void Harmony::add(Option option) {
@@ -335,7 +436,7 @@ TDialogChordOptionWithStatus Harmony::status(Option option) const {
         type == Type::dim && option == Option::sixth ? TButtonTitleID::alternative : TButtonTitleID::standard;
     if (info.degree == 5 && (type == Type::dim || type == Type::aug))
         return {option, TDialogElementStatus::hidden};
-    if (std::ranges::count(infoOf(type).intervals, info.interval) > 0)
+    if (std::ranges::count(infoOf(type).tones, info.interval, &Tone::interval) > 0)
         return {option, TDialogElementStatus::disabled};
     return {option, options.contains(option) ? TDialogElementStatus::on : TDialogElementStatus::off, title};
 }

@@ -9,8 +9,9 @@
 
 namespace zq::example {
 
-/// What a chord name says, such as "Am7", "C7b9", "Cadd9" or "D/F#". A 9, 11 or 13 brings the seventh with it, "maj"
-/// the major seventh, and "add" only the note it names; "N.C." is no chord. What `name()` writes, `parse()` reads back.
+/// What a chord name says, such as "Am7", "C7b9", "Cadd9" or "D/F#". A 9 brings the seventh with it, an 11 or a 13
+/// the ninth as well, "maj" the major seventh, and "add" only the note it names; "N.C." is no chord. A name that the
+/// buttons could not build is refused. What `name()` writes, `parse()` reads back.
 struct Harmony {
     KeyEnhValue root = KeyEnhValue::noChordForce;
     TDialogChordType type = TDialogChordType::maj;
@@ -26,8 +27,10 @@ struct Harmony {
     /// Empty when it is no chord.
     std::string name() const;
     std::string spokenName() const;
-    /// The names of its notes, from the root up.
+    /// The names of its notes, from the root up, each spelled by its degree: C minor is "C E♭ G".
     std::string notes() const;
+    /// The root in any spelling leaves the bass out.
+    void setBass(KeyEnhValue note);
 
     /// Drops the options that cannot stand beside it.
     void add(TDialogChordOption option);

@@ -80,7 +80,7 @@ public:
 
     KeyEnhValue bassNote() const override { return harmony().bass.value_or(harmony().root); }
     void setBassNote(KeyEnhValue note) override {
-        editChords([note](Harmony& chord) { chord.bass = note == chord.root ? std::nullopt : std::optional(note); });
+        editChords([note](Harmony& chord) { chord.setBass(note); });
     }
     void bassNotes(const NoteVisitor& visit) const override {
         for (const KeyEnhValue note : noteSpellings())
