@@ -1,6 +1,8 @@
 #include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
 
+#include "ZQApplication/ParameterHandling/ParameterViewModel.h"
 #include "ZQApplication/Platform/Bundle.h"
+#include "ZQApplication/Platform/Text.h"
 #include "ZQApplication/Platform/Views/Glyph.h"
 #include "ZQApplication/Platform/Views/Theme.h"
 
@@ -11,6 +13,15 @@ namespace zq {
 
 std::string MixedValueView::accessibilityText() {
     return localized("multiple values", "Label for the asterisk indicating a mixed value selection");
+}
+
+bool MixedValueView::isPlaceholder(const ParameterViewModel& parameter, const std::string& shown) {
+    return parameter.hasMixedValue() && shown == mixedSelectionPlaceholder;
+}
+
+std::string MixedValueView::accessibilityValue(const ParameterViewModel& parameter, const std::string& shown,
+                                               std::string spoken) {
+    return isPlaceholder(parameter, shown) ? accessibilityText() : std::move(spoken);
 }
 
 int MixedValueView::side(const QWidget& widget) {

@@ -17,7 +17,7 @@ ClockPropertyView::ClockPropertyView(const std::string& label, const std::shared
 }
 
 std::string ClockPropertyView::accessibleValue() const {
-    return singleLineLayout_ ? static_cast<SegmentedClockValues*>(control())->segmentNumbersText() : std::string();
+    return singleLineLayout_ ? static_cast<SegmentedClockValues*>(control())->spokenValue() : std::string();
 }
 
 int ClockPropertyView::contentHeight() const {

@@ -1,6 +1,7 @@
 #include "ZQApplication/PropertyViews/Clock/SegmentedClockValues.h"
 
 #include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
 #include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
 #include "ZQApplication/Platform/Bundle.h"
 #include "ZQApplication/Platform/Text.h"
@@ -77,6 +78,15 @@ std::string SegmentedClockValues::segmentNumbersText() const {
     for (Int index = 0; index < segments_->numClockFields(); ++index)
         numbers.push_back(std::to_string(value[index]));
     return joined(numbers, " ");
+}
+
+std::string SegmentedClockValues::spokenValue() const {
+    if (!projectStart_.text().empty())
+        return projectStart_.text();
+    const SegmentedValue value = parameter_->clockValue();
+    if (infinity_ && value == options_.infinityClockValue)
+        return localized("∞");
+    return MixedValueView::accessibilityValue(*parameter_, value.stringRepresentation().bars, segmentNumbersText());
 }
 
 void SegmentedClockValues::requestPopupNumericInput(Int index) {

@@ -19,6 +19,9 @@ public:
 
     /// The numbers of the fields shown, with blanks between them.
     std::string segmentNumbersText() const;
+    /// What the single-line row speaks: whatever stands in for the fields ("Project Start", "∞" or the mixed text),
+    /// else their numbers.
+    std::string spokenValue() const;
 
     /// Notes the first field that was clicked. Nothing opens: a clock has no keypad.
     void requestPopupNumericInput(Int index);

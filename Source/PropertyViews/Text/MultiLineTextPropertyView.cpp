@@ -2,6 +2,7 @@
 
 #include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
 #include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
 #include "ZQApplication/Platform/Views/Accessibility.h"
 #include "ZQApplication/Platform/Views/ControlStyle.h"
 #include "ZQApplication/Platform/Views/Theme.h"
@@ -55,7 +56,13 @@ void MultiLineTextPropertyView::refresh() {
         setPlainText(qString(text));
     }
     zqIdentifierAdditionalParameters(*this, {{"value", text_}});
+    if (std::string spoken = spokenValue(); std::exchange(spoken_, spoken) != spoken && !hasFocus())
+        accessibleValueDidChange(*this);
     setEnabled(parameter_->isEnabled());
+}
+
+std::string MultiLineTextPropertyView::spokenValue() const {
+    return MixedValueView::accessibilityValue(*parameter_, text_, text_);
 }
 
 void MultiLineTextPropertyView::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZQApplication/Platform/Views/View.h"
+#include "ZQApplication/PropertyViews/Text/SpokenTextField.h"
 #include "ZQApplication/PropertyViews/Text/TextEditSession.h"
 #include "ZQApplication/PropertyViews/Text/TextViewModels.h"
 
@@ -16,12 +17,16 @@ class ParameterViewModel;
 /// leaving it. It is shown whether or not the parameter is visible.
 ///
 /// If `focusViewModel` asks for the focus when the editor is shown, the editor takes it and clears the request.
-class MultiLineTextPropertyView : public View<QPlainTextEdit> {
+///
+/// Until it is edited, a screen reader hears the mixed text in place of the placeholder of a mixed selection.
+class MultiLineTextPropertyView : public View<QPlainTextEdit>, public SpokenTextField {
 public:
     MultiLineTextPropertyView(std::shared_ptr<ParameterViewModel> parameter,
                               std::shared_ptr<ParameterUpdateController> controller,
                               const std::string& accessibilityIdentifier, const std::string& accessibilityLabel,
                               std::shared_ptr<FocusViewModel> focusViewModel);
+
+    std::string spokenValue() const override;
 
 protected:
     void refresh() override;
@@ -39,6 +44,8 @@ private:
     std::shared_ptr<FocusViewModel> focusViewModel_;
     /// What the editor holds, and whether the user put it there.
     std::string text_;
+    /// What a screen reader was last told the editor holds while it is not being edited.
+    std::string spoken_;
     bool isTyped_ = false;
     bool isLoading_ = false;
     TextEditSession edit_;

@@ -22,7 +22,8 @@ QLineEdit& TextPropertyView::field() const {
 }
 
 std::string TextPropertyView::accessibleValue() const {
-    return field().hasFocus() ? textViewModel_->text() : parameter()->accessibilityValue();
+    return field().hasFocus() ? textViewModel_->text()
+                              : static_cast<const WrappedTextPropertyView&>(field()).spokenValue();
 }
 
 void TextPropertyView::refreshControl() {

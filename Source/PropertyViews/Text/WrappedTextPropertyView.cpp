@@ -2,6 +2,7 @@
 
 #include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
 #include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
 #include "ZQApplication/Platform/Views/Theme.h"
 #include "ZQApplication/PropertyViews/Text/TextFieldStyle.h"
 
@@ -251,7 +252,7 @@ void WrappedTextPropertyView::endEditing() {
 }
 
 std::string WrappedTextPropertyView::spokenValue() const {
-    return parameter_->accessibilityValue();
+    return MixedValueView::accessibilityValue(*parameter_, parameter_->stringValue(), parameter_->accessibilityValue());
 }
 
 QSize WrappedTextPropertyView::sizeHint() const {

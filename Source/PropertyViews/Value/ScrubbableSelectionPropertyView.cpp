@@ -6,6 +6,7 @@
 #include "ZQApplication/Host/AnnouncementServices.h"
 #include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
 #include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
 #include "ZQApplication/Platform/Overloaded.h"
 
 namespace zq {
@@ -53,7 +54,10 @@ ScrubbableSelectionPropertyView::ScrubbableSelectionPropertyView(
 
 void ScrubbableSelectionPropertyView::refreshControl() {
     const auto item = parameter()->labelsOfSelectedMenuItem();
-    setContent({.value = item.label, .unit = parameter()->unit.label, .accessibilityValue = item.accessibilityValue});
+    setContent(
+        {.value = item.label,
+         .unit = parameter()->unit.label,
+         .accessibilityValue = MixedValueView::accessibilityValue(*parameter(), item.label, item.accessibilityValue)});
     zqIdentifierAdditionalParameters(*this, {{"value", item.accessibilityIdentifier}});
 }
 

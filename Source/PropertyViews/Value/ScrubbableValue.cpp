@@ -1,6 +1,7 @@
 #include "ZQApplication/PropertyViews/Value/ScrubbableValue.h"
 
 #include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
 #include "ZQApplication/Platform/Text.h"
 
 namespace zq {
@@ -35,7 +36,7 @@ BoxedTextContent ScrubbableValue::refresh() {
     return {
         .value = text,
         .unit = overlay_->unit,
-        .showsMixedValue = parameter.hasMixedValue() && text == mixedSelectionPlaceholder,
+        .showsMixedValue = MixedValueView::isPlaceholder(parameter, text),
         .accessibilityValue = useMidiDragAndTapGestureRecognizer_
                                   ? parameter.accessibilityValue()
                                   : parameter.accessibilityValue() + " " + parameter.unit.narrel,

@@ -2,6 +2,7 @@
 
 #include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
 #include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
 
 namespace zq {
 
@@ -31,6 +32,10 @@ PHScrubberView::PHScrubberView(const std::shared_ptr<ParameterViewModel>& parame
                scrubberStyle({parameter, controller}, showUnit)),
       parameter_(parameter) {
     observe(*parameter_);
+}
+
+std::string PHScrubberView::accessibleValue() const {
+    return MixedValueView::accessibilityValue(*parameter_, parameter_->stringValue(), Scrubber::accessibleValue());
 }
 
 std::string PHScrubberView::unit() const {

@@ -15,6 +15,8 @@ public:
                    const std::shared_ptr<ParameterUpdateController>& controller, bool showUnit,
                    UpdateFromString updateFromString = {});
 
+    std::string accessibleValue() const override;
+
 protected:
     std::string unit() const override;
     void refresh() override;

@@ -2,6 +2,7 @@
 
 #include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
 #include "ZQApplication/ParameterHandling/ParameterViewModel.h"
+#include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
 #include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
 #include "ZQApplication/ParameterHandling/Views/SelectablePropertyStaticMenuView.h"
 #include "ZQApplication/Platform/Bundle.h"
@@ -36,7 +37,10 @@ private:
 
     void refresh() override {
         overlay_->refresh();
-        setContent({.value = numerator_->stringValue(), .accessibilityValue = numerator_->accessibilityValue()});
+        const std::string shown = numerator_->stringValue();
+        setContent({.value = shown,
+                    .accessibilityValue =
+                        MixedValueView::accessibilityValue(*numerator_, shown, numerator_->accessibilityValue())});
         zqIdentifierAdditionalParameters(*this, {{"value", numerator_->stringValue()}});
         setEnabled(numerator_->isEnabled());
     }
@@ -89,7 +93,10 @@ public:
         return {scaled(static_cast<int>(BoxSize::semiNarrow), *this) + 2 * boxInset,
                 boxHeight(scaled(environment(*this, parameterFont).size, *this))};
     }
-    std::string accessibleValue() const override { return parameter()->labelsOfSelectedMenuItem().label; }
+    std::string accessibleValue() const override {
+        const std::string shown = parameter()->labelsOfSelectedMenuItem().label;
+        return MixedValueView::accessibilityValue(*parameter(), shown, shown);
+    }
 
 private:
     void refresh() override {

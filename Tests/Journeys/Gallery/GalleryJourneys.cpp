@@ -141,22 +141,21 @@ TEST_F(Gallery, AMixedMenuOpensAndItsPicksAndActionsReachTheHost) {
     EXPECT_EQ(accessibleValue(menu), "Off");
 }
 
-// These show the text that the host gives a mixed selection, as it stands, rather than the drawn mark.
-TEST_F(Gallery, SomeMixedValuesShowAndSpeakTheHostsText) {
-    const std::pair<const char*, const char*> spoken[] = {{"numerator", "*"}, {"denominator", "*"}, {"decay", "*"},
-                                                          {"rangeLow", "*"},  {"rangeHigh", "*"},   {"notes", "*"}};
-    for (const auto& [name, value] : spoken)
-        EXPECT_EQ(accessibleValue(control(name, "Mixed")), value) << name;
-    EXPECT_EQ(accessibleValue(*control("probability", "Mixed").findChild<Scrubber*>()), "* %");
+// These show the text that the host gives a mixed selection, as it stands, rather than the drawn mark, and speak it
+// as every other control speaks a mixed selection.
+TEST_F(Gallery, SomeMixedValuesShowTheHostsTextAndSpeakItAsMixed) {
+    for (const char* name : {"numerator", "denominator", "decay", "rangeLow", "rangeHigh", "notes"})
+        EXPECT_EQ(accessibleValue(control(name, "Mixed")), "multiple values") << name;
+    EXPECT_EQ(accessibleValue(*control("probability", "Mixed").findChild<Scrubber*>()), "multiple values");
 
     const BoxedTextContent numerator = dynamic_cast<BoxedTextView&>(control("numerator", "Mixed")).box().content();
-    EXPECT_EQ(numerator, (BoxedTextContent{.value = "*", .accessibilityValue = "*"}));
+    EXPECT_EQ(numerator, (BoxedTextContent{.value = "*", .accessibilityValue = "multiple values"}));
     const auto& decay = dynamic_cast<ScrubbableSelectionPropertyView&>(control("decay", "Mixed"));
-    EXPECT_EQ(decay.box().content(), (BoxedTextContent{.value = "*", .accessibilityValue = "*"}));
+    EXPECT_EQ(decay.box().content(), (BoxedTextContent{.value = "*", .accessibilityValue = "multiple values"}));
 
     auto& field = *control("name", "Mixed").findChild<QLineEdit*>();
     EXPECT_EQ(field.text(), "*");
-    EXPECT_EQ(accessibleValue(field), "*");
+    EXPECT_EQ(accessibleValue(field), "multiple values");
     for (const char* name : {"name", "notes"})
         EXPECT_EQ(control(name, "Mixed").accessibleDescription(), "") << name;
 }

@@ -59,6 +59,32 @@ TEST_F(ClockRow, EachFieldSendsItsOwnStepsAndEndsItsEditEvenWhenHidden) {
     EXPECT_EQ(requests->taken(), (Log{"clock 1 2 1", "end 1"}));
 }
 
+TEST_F(ClockRow, OnOneLineItSpeaksWhatThePlateShows) {
+    const std::string mark = "*";
+    const SegmentedValue shown(3, 2, 0, 0, 0);
+    struct Case {
+        const char* name;
+        bool isMixed;
+        bool isAtProjectStart;
+        std::optional<SegmentedValue> infinity;
+        std::string spoken;
+    };
+    for (const Case& c :
+         {Case{"numbers", false, false, std::nullopt, "3 2"},
+          Case{"mixed", true, false, std::nullopt, "multiple values"}, Case{"endless", false, false, shown, "∞"},
+          Case{"project start", false, true, std::nullopt, "Project Start"}}) {
+        parameter->hasMixedValue = c.isMixed;
+        second->setBoolValue(c.isAtProjectStart);
+        QWidget& row = showClock({.boolParameterToDisplayProjectStart = second,
+                                  .numClockFields = 2,
+                                  .singleLineLayout = true,
+                                  .infinityClockValue = c.infinity});
+        if (c.isMixed)
+            parameter->setClockValue({shown, {mark, mark, mark, mark, mark}});
+        EXPECT_EQ(accessibleValue(row), c.spoken) << c.name;
+    }
+}
+
 TEST_F(ClockRow, ADragGoesOnWhileItsValueLeavesInfinity) {
     QWidget& row = showClock({.numClockFields = 99, .infinityClockValue = SegmentedValue(3, 2, 0, 0, 0)});
     EXPECT_EQ(findShowing(row, "Bar"), nullptr);

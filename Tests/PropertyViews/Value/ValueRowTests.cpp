@@ -226,8 +226,9 @@ TEST_F(SelectionRow, AMixedSelectionShowsItsItemWithTheUnitAndNoMark) {
     parameter->hasMixedValue = true;
     parameter->setSelectedValue(-1);
     settle();
-    EXPECT_EQ(row->box().content(), (BoxedTextContent{.value = "*", .unit = "ms", .accessibilityValue = "*"}));
-    EXPECT_EQ(accessibleValue(*row), "*");
+    EXPECT_EQ(row->box().content(),
+              (BoxedTextContent{.value = "*", .unit = "ms", .accessibilityValue = "multiple values"}));
+    EXPECT_EQ(accessibleValue(*row), "multiple values");
 }
 
 TEST_F(SelectionRow, ADragStopsAtTheLastShownItemAndSendsOnce) {
@@ -307,7 +308,7 @@ TEST_F(RowWithMenu, TheHalvesOfATimeSignatureAreEditedAndDisabledApart) {
     parameter->hasMixedValue = true;
     parameter->setStringValue("*");
     parameter->isEnabled = false;
-    EXPECT_EQ(accessibleValue(find(row, "top")), "*");
+    EXPECT_EQ(accessibleValue(find(row, "top")), "multiple values");
     EXPECT_FALSE(find(row, "top").isEnabled());
     click(find(row, "Denominator"));
     pickFromMenu({"4"});
