@@ -1,19 +1,21 @@
 #include "ExampleHost/Windows/HostWindow.h"
 
 #include "ExampleHost/Adapters/QuickHelpTexts.h"
+#include "ZQApplication/Platform/Views/Popover.h"
 #include "ZQApplication/Platform/Views/Strings.h"
 
 #include <QApplication>
-#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 
 namespace zq::example {
 namespace {
 
-// A menu command runs once its menu has closed, so only a shortcut finds one open.
-bool isMenuOpen() {
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+// A menu, or the list of a combo box or a completer: any popup but the library's popovers, which show the result of
+// an undo. A menu command runs once its menu has closed, so only a shortcut finds one open.
+bool isListOpen() {
+    const QWidget* popup = QApplication::activePopupWidget();
+    return popup && !dynamic_cast<const Popover*>(popup);
 }
 
 } // namespace
@@ -21,13 +23,14 @@ bool isMenuOpen() {
 HostWindow::HostWindow(const std::string& title) : editMenu_(menuBar()->addMenu("&Edit")) {
     setWindowTitle(qString(title) + " – Example Host");
 
-    // An open menu keeps the keys to itself, as it would show checkmarks from before the undo.
+    // An open list keeps the keys to itself: it would go on marking the choice from before the undo, and Return would
+    // then make that choice again as a new step.
     QAction* undo = editMenu_->addAction("Undo", this, [this] {
-        if (!isMenuOpen())
+        if (!isListOpen())
             history_->undo();
     });
     QAction* redo = editMenu_->addAction("Redo", this, [this] {
-        if (!isMenuOpen())
+        if (!isListOpen())
             history_->redo();
     });
     undo->setShortcuts(QKeySequence::Undo);

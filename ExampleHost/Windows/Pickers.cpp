@@ -19,14 +19,16 @@ namespace {
 
 constexpr int columns = 4;
 
-/// One choice of a picker. Choosing it sends its index and closes the popover.
-class Tile final : public QAbstractButton {
+/// One choice of a picker. Choosing it sends its index and closes the popover. It marks whether it is the value that
+/// the row shows, also when an Undo changes that while the picker is open.
+class Tile final : public View<QAbstractButton> {
 public:
     using Face = std::function<void(QPainter&, const QRect&)>;
 
     Tile(const std::string& name, Int index, const std::shared_ptr<ParameterViewModel>& parameter,
          const std::shared_ptr<ParameterUpdateController>& controller, Face face)
-        : face_(std::move(face)), isCurrent_(!parameter->hasMixedValue() && parameter->selectedValue() == index) {
+        : face_(std::move(face)), index_(index), parameter_(parameter), isCurrent_(isShownValue()) {
+        observe(*parameter_);
         setText(withoutMnemonics(name));
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_Hover);
@@ -38,6 +40,15 @@ public:
     }
 
 private:
+    bool isShownValue() const { return !parameter_->hasMixedValue() && parameter_->selectedValue() == index_; }
+
+    void refresh() override {
+        if (const bool isCurrent = isShownValue(); isCurrent != isCurrent_) {
+            isCurrent_ = isCurrent;
+            update();
+        }
+    }
+
     void showEvent(QShowEvent*) override {
         if (isCurrent_)
             setFocus(Qt::PopupFocusReason);
@@ -61,6 +72,8 @@ private:
     }
 
     Face face_;
+    Int index_;
+    std::shared_ptr<ParameterViewModel> parameter_;
     bool isCurrent_;
 };
 

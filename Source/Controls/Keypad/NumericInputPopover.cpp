@@ -126,7 +126,25 @@ void NumericInputCustomPopover::refresh() {
     setMinimumWidth(scaled(4 * KeyButtonOptions().size.width(), *this) + 3 * keySpacing + 2 * inputPopoverPadding);
 }
 
+bool NumericInputCustomPopover::keepsUndo(const QKeyEvent& event) const {
+    return (event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo)) && controller_->hasChanges();
+}
+
+bool NumericInputCustomPopover::event(QEvent* event) {
+    // Otherwise the host's Undo would change the song behind an entry that Return then sends as a new step.
+    if (event->type() == QEvent::ShortcutOverride && keepsUndo(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return PendingInputView::event(event);
+}
+
 void NumericInputCustomPopover::keyPressEvent(QKeyEvent* event) {
+    if (keepsUndo(*event)) {
+        if (event->matches(QKeySequence::Undo))
+            controller_->revertInput();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

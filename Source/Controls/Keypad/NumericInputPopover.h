@@ -11,7 +11,9 @@ namespace zq {
 /// The content of a keypad popover: a title, a display, four operators and the keys, which drive a controller.
 ///
 /// It also takes the physical keyboard. Enter sends the entry and closes the popover, a click beside it does the same,
-/// and Escape closes it without sending. However it closes, the edit that its steps opened is ended.
+/// and Escape closes it without sending. However it closes, the edit that its steps opened is ended. While it holds a
+/// typed entry it keeps Undo and Redo, as a text field does: Undo drops the entry and Redo does nothing. Without one,
+/// both go on to the host's shortcuts.
 class NumericInputCustomPopover : public PendingInputView {
 public:
     /// `config` decides which keys there are. The accessory goes below the display and the trailing view beside it.
@@ -27,6 +29,7 @@ protected:
     std::string separator() const;
 
     void refresh() override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void finishInput(bool keepsEntry) override;
 
@@ -35,6 +38,7 @@ private:
     QWidget* makeKeys();
     QAbstractButton* makeStepKey(Int direction);
     QAbstractButton* makeEnterKey();
+    bool keepsUndo(const QKeyEvent& event) const;
     void type(const QKeyEvent& event);
     void step(Int count);
     void enter();

@@ -49,6 +49,17 @@ ChangeSizingPopover::ChangeSizingPopover(const ParameterViewModel& parameter, QW
     place();
 }
 
+// A host that drops the popover is told that it closed, as after any other way of closing it.
+ChangeSizingPopover::~ChangeSizingPopover() {
+    closeReport_.cancel();
+    reportClose();
+}
+
+void ChangeSizingPopover::reportClose() {
+    if (std::exchange(isReportDue_, false))
+        didClose.send();
+}
+
 void ChangeSizingPopover::show(const QRect& rect, QWidget& view, Qt::Edge preferredEdge) {
     chordPopoverDelegate_.positioningView = &view;
     positioningRect_ = rect.isNull() ? view.rect() : rect;
@@ -119,7 +130,8 @@ void ChangeSizingPopover::hideEvent(QHideEvent* event) {
     if (QWidget* anchor = chordPopoverDelegate_.positioningView; anchor && anchor->isVisible() && isActiveWindow())
         anchor->activateWindow();
     // Later, because the content is told that it is hidden only after this.
-    closeReport_ = mainQueue().post([this] { didClose.send(); });
+    isReportDue_ = true;
+    closeReport_ = mainQueue().post([this] { reportClose(); });
 }
 
 void ChangeSizingPopover::keyPressEvent(QKeyEvent* event) {

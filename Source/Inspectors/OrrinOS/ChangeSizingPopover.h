@@ -23,11 +23,13 @@ struct ChordPopoverDelegate {
 class ChangeSizingPopover : public View<> {
 public:
     ChangeSizingPopover(const ParameterViewModel& parameter, QWidget* content);
+    ~ChangeSizingPopover() override;
 
     /// Opens it beside `rect` of `view`, or moves it there. A null rectangle is the whole view.
     void show(const QRect& rect, QWidget& view, Qt::Edge preferredEdge = Qt::BottomEdge);
 
-    /// Sent just after it has closed, however that happened. A receiver may drop the popover.
+    /// Sent just after it has closed, however that happened. A receiver may drop the popover. When the popover is
+    /// deleted before then, as it may be when the host drops it, it is sent from the deletion, once it is hidden.
     Signal<> didClose;
 
 protected:
@@ -41,6 +43,7 @@ private:
     void resizeFor(bool isParameterVisible);
     void place();
     bool contains(const QWidget& widget) const;
+    void reportClose();
 
     ChordPopoverDelegate chordPopoverDelegate_;
     QRect positioningRect_;
@@ -51,6 +54,7 @@ private:
     Subscription pendingResize_;
     Subscription pendingClose_;
     Subscription closeReport_;
+    bool isReportDue_ = false;
 };
 
 /// The host owns a chord popover through this. Dropping it closes the window at once and deletes it later, so that

@@ -2,6 +2,7 @@
 #include "Journeys/SongJourney.h"
 #include "Support/ManualQueue.h"
 #include "ZQApplication/Inspectors/Chord/Views/ChordPopoverSessionState.h"
+#include "ZQApplication/Inspectors/OrrinOS/ChangeSizingPopover.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -184,6 +185,29 @@ TEST_F(ChordPopoverJourney, ItClosesWhenItsChordsAreGone) {
     window().document().deleteSelection();
     wait();
     EXPECT_FALSE(isOpen());
+}
+
+TEST_F(ChordPopoverJourney, SaysOnceThatItClosedAlsoWhenTheHostDropsIt) {
+    // Escape in the chord field and the chords going away make the host drop it; hiding it does not.
+    const std::function<void()> closings[] = {
+        [] { press(Qt::Key_Escape); },
+        [this] { popover().hide(); },
+        [this] { window().document().deleteSelection(); },
+    };
+    for (int index = 0; const auto& close : closings) {
+        SCOPED_TRACE(index++);
+        if (!isOpen()) {
+            window().chordArea().editChords();
+            wait();
+        }
+        int closes = 0;
+        const Subscription counting =
+            dynamic_cast<ChangeSizingPopover&>(popover()).didClose.connect([&closes] { ++closes; });
+        close();
+        wait();
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(closes, 1);
+    }
 }
 
 TEST_F(ChordJourney, TheChordLevelGoesWithItsChords) {

@@ -4,6 +4,7 @@
 #include "ZQApplication/MIDILearn/Engine/MIDILearnNavigation.h"
 #include "ZQApplication/MIDILearn/ProductionMIDILearnFactory.h"
 
+#include <QComboBox>
 #include <QMenu>
 #include <QTextDocumentFragment>
 
@@ -192,6 +193,25 @@ TEST_F(Learning, UndoInMidDragOfAFaderEndsTheDrag) {
     wait();
     EXPECT_EQ(accessibleValue(fader), dragged);
     EXPECT_FALSE(host().history()->stack().canRedo());
+}
+
+TEST_F(Learning, AnOpenListKeepsUndoFromChangingTheValueBehindIt) {
+    auto& mode = find<QComboBox>(window(), "Keys.Mode");
+    click(mode);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    wait();
+    EXPECT_EQ(mode.currentText().toStdString(), "Band Pass");
+
+    click(mode);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    wait();
+    EXPECT_EQ(mode.currentText().toStdString(), "Band Pass");
+    press(Qt::Key_Escape);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    wait();
+    EXPECT_EQ(mode.currentText().toStdString(), "Low Pass");
+    EXPECT_TRUE(host().history()->stack().canRedo());
 }
 
 TEST_F(Learning, AFaderDestroyedInMidDragClosesItsUndoStep) {

@@ -1,6 +1,8 @@
 #include "Journeys/SongJourney.h"
 #include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
 
+#include <ranges>
+
 namespace zq::test {
 namespace {
 
@@ -60,6 +62,54 @@ TEST_F(RegionEditing, UndoAndRedoReachTheSongFromInsideTheKeypad) {
     press(Qt::Key_Up);
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(valueOf("qSwing"), "51 %");
+}
+
+TEST_F(RegionEditing, AKeypadHoldingATypedEntryKeepsUndoAndRedoToItself) {
+    click(row("qSwing"), controlOf("qSwing"));
+    QWidget& keypad = openPopup();
+    press(Qt::Key_Up);
+    press(Qt::Key_7);
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(accessibleValue(*keypad.focusWidget()), "7");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(valueOf("qSwing"), "51 %");
+    EXPECT_EQ(accessibleValue(*keypad.focusWidget()), "51");
+
+    // With the entry taken back, the keys are the song's again.
+    press(Qt::Key_Escape);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(valueOf("qSwing"), "50 %");
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(valueOf("qSwing"), "51 %");
+}
+
+// The one tile whose margin is tinted, unlike those of all the others.
+std::string markedTile(QWidget& picker) {
+    std::map<QRgb, std::vector<std::string>> byMargin;
+    for (QAbstractButton* tile : picker.findChildren<QAbstractButton*>()) {
+        const QImage image = tile->grab().toImage();
+        byMargin[image.pixel(2, image.height() / 2)].push_back(tile->text().toStdString());
+    }
+    for (const auto& names : byMargin | std::views::values) {
+        if (byMargin.size() == 2 && names.size() == 1)
+            return names.front();
+    }
+    return "none";
+}
+
+TEST_F(RegionEditing, AnOpenColorPickerMarksTheColorThatUndoBringsBack) {
+    const std::string before = valueOf("color");
+    click(row("color"), controlOf("color"));
+    EXPECT_EQ(markedTile(openPopup()), before);
+    click(find(openPopup(), "Pink"));
+    click(row("color"), controlOf("color"));
+    QWidget& picker = openPopup();
+    EXPECT_EQ(markedTile(picker), "Pink");
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(valueOf("color"), before);
+    EXPECT_EQ(&openPopup(), &picker);
+    EXPECT_EQ(markedTile(picker), before);
 }
 
 TEST_F(RegionEditing, OriginalTempoDoesNotDragButDoubles) {

@@ -5,6 +5,8 @@
 #include "ZQApplication/PropertyViews/NumericInput/OrigTempoInput.h"
 #include "ZQApplication/PropertyViews/Value/ValuePropertyView.h"
 
+#include <QAction>
+
 namespace zq::test {
 namespace {
 
@@ -94,6 +96,53 @@ TEST_F(MidiKeypad, FollowsTheFormattersDecimals) {
     click(*row);
     click(key("+ 10"));
     EXPECT_EQ(requests->taken(), (Log{"midi 1 1500 5", "change 1 9223372036854775807 5"}));
+}
+
+/// Every kind of keypad, opened on a row of the same value that stands beside the host's Undo.
+class AnyKeypad : public MidiKeypad {
+protected:
+    void SetUp() override {
+        MidiKeypad::SetUp();
+        undo.setShortcuts(QKeySequence::Undo);
+        undo.setShortcutContext(Qt::ApplicationShortcut);
+        QObject::connect(&undo, &QAction::triggered, [this] { ++undos; });
+        window->addAction(&undo);
+    }
+
+    QAction undo;
+    int undos = 0;
+};
+
+TEST_F(AnyKeypad, KeepsUndoWhileItHoldsATypedEntry) {
+    struct Case {
+        const char* kind;
+        std::optional<NumericInputControllerType> type;
+        std::string shown;
+    };
+    for (const auto& [kind, controllerType, shown] : {
+             Case{"MIDI", NumericInputControllerType::midi2data, "12.50"},
+             Case{"default", std::nullopt, "12.50 %"},
+             Case{"tempo", NumericInputControllerType::originalTempo, "12.50 %"},
+         }) {
+        SCOPED_TRACE(kind);
+        if (controllerType != NumericInputControllerType::midi2data)
+            parameter->parameterData = NumericParameterData{.id = 1};
+        if (controllerType)
+            numericInputControllerType(row, *controllerType);
+        click(*row);
+        QWidget& display = key("Depth");
+        type("7");
+        press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(accessibleValue(display), "7");
+        press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(accessibleValue(display), shown);
+        EXPECT_EQ(undos, 0);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(undos, 1);
+        press(Qt::Key_Escape);
+        EXPECT_EQ(requests->taken(), Log{});
+        undos = 0;
+    }
 }
 
 TEST_F(MidiKeypad, IsNotBuiltForOtherData) {
