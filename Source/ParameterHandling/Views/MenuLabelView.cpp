@@ -21,8 +21,12 @@ MenuLabelView::MenuLabelView(std::shared_ptr<ParameterViewModel> parameter) : pa
 }
 
 std::string MenuLabelView::accessibleValue() const {
-    return parameter_->hasMixedValue() ? MixedValueView::accessibilityText()
-                                       : parameter_->labelsOfSelectedMenuItem().accessibilityValue;
+    if (parameter_->hasMixedValue())
+        return MixedValueView::accessibilityText();
+    // An item without a spoken text of its own falls back to its label in the menu; the closed menu shows its
+    // label for display instead, and is spoken as it is shown.
+    const MenuItemLabels item = parameter_->labelsOfSelectedMenuItem();
+    return item.accessibilityValue == item.label ? item.labelWhenSelected : item.accessibilityValue;
 }
 
 void MenuLabelView::refresh() {

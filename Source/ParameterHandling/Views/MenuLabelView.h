@@ -9,7 +9,8 @@ namespace zq {
 
 class ParameterViewModel;
 
-/// The selected item of a selection parameter as a closed menu shows it, or the mixed mark.
+/// The selected item of a selection parameter as a closed menu shows it, or the mixed mark. It speaks the item's
+/// own spoken text, or else the text it shows.
 class MenuLabelView : public View<>, public AccessibleElement {
 public:
     explicit MenuLabelView(std::shared_ptr<ParameterViewModel> parameter);

@@ -86,7 +86,9 @@ std::string SegmentedClockValues::spokenValue() const {
     const SegmentedValue value = parameter_->clockValue();
     if (infinity_ && value == options_.infinityClockValue)
         return localized("∞");
-    return MixedValueView::accessibilityValue(*parameter_, value.stringRepresentation().bars, segmentNumbersText());
+    // The fields of a mixed row show the mark, or in a drag how far it has moved; its numbers are those of one
+    // object only.
+    return parameter_->hasMixedValue() ? MixedValueView::accessibilityText() : segmentNumbersText();
 }
 
 void SegmentedClockValues::requestPopupNumericInput(Int index) {

@@ -19,8 +19,8 @@ public:
 
     /// The numbers of the fields shown, with blanks between them.
     std::string segmentNumbersText() const;
-    /// What the single-line row speaks: whatever stands in for the fields ("Project Start", "∞" or the mixed text),
-    /// else their numbers.
+    /// What the single-line row speaks: whatever stands in for the fields ("Project Start" or "∞"), the mixed text
+    /// while the selection is mixed (also in mid-drag, when the fields show the change), else their numbers.
     std::string spokenValue() const;
 
     /// Notes the first field that was clicked. Nothing opens: a clock has no keypad.

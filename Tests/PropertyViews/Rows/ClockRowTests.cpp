@@ -67,12 +67,14 @@ TEST_F(ClockRow, OnOneLineItSpeaksWhatThePlateShows) {
         bool isMixed;
         bool isAtProjectStart;
         std::optional<SegmentedValue> infinity;
+        bool isDragged;
         std::string spoken;
     };
-    for (const Case& c :
-         {Case{"numbers", false, false, std::nullopt, "3 2"},
-          Case{"mixed", true, false, std::nullopt, "multiple values"}, Case{"endless", false, false, shown, "∞"},
-          Case{"project start", false, true, std::nullopt, "Project Start"}}) {
+    for (const Case& c : {Case{"numbers", false, false, std::nullopt, false, "3 2"},
+                          Case{"mixed", true, false, std::nullopt, false, "multiple values"},
+                          Case{"mixed in mid-drag", true, false, std::nullopt, true, "multiple values"},
+                          Case{"endless", false, false, shown, false, "∞"},
+                          Case{"project start", false, true, std::nullopt, false, "Project Start"}}) {
         parameter->hasMixedValue = c.isMixed;
         second->setBoolValue(c.isAtProjectStart);
         QWidget& row = showClock({.boolParameterToDisplayProjectStart = second,
@@ -81,6 +83,14 @@ TEST_F(ClockRow, OnOneLineItSpeaksWhatThePlateShows) {
                                   .infinityClockValue = c.infinity});
         if (c.isMixed)
             parameter->setClockValue({shown, {mark, mark, mark, mark, mark}});
+        std::optional<Drag> drag;
+        if (c.isDragged) {
+            // In a drag over a mixed selection the fields show how far it moved, over the numbers of one object.
+            requests->onRequest = [&] { parameter->setClockValue({shown, {"+0005", "+00", "+0", "+000", "+0"}}); };
+            drag.emplace(find(row, "Bar")).by(0, -8);
+            settle();
+            EXPECT_EQ(accessibleValue(find(row, "Bar")), "+5");
+        }
         EXPECT_EQ(accessibleValue(row), c.spoken) << c.name;
     }
 }

@@ -52,6 +52,18 @@ TEST_F(MenuRow, ListsTheEntriesAndSpeaksTheirOwnTexts) {
     EXPECT_FALSE(entry->state().checked);
 }
 
+TEST_F(MenuRow, TheClosedMenuIsSpokenAsShownUnlessItsItemHasASpokenText) {
+    parameter->menuItems = Entries{Choice{0, "Automatic", "Auto: Any Mode"},
+                                   Choice{1, "R&B", "Soul", "rhythm and blues"}, Choice{2, "Swing"}};
+    QWidget& menu = showMenu();
+    for (const auto& [selected, spoken] :
+         std::vector<std::pair<Int, std::string>>{{0, "Auto: Any Mode"}, {1, "rhythm and blues"}, {2, "Swing"}}) {
+        parameter->setSelectedValue(selected);
+        settle();
+        EXPECT_EQ(accessibleValue(menu), spoken) << selected;
+    }
+}
+
 TEST_F(MenuRow, SendsOneRequestForEachPick) {
     QWidget& menu = showMenu();
     for (const auto& path : std::vector<Log>{{"R&B"}, {"More", "Swing"}, {"Edit"}}) {
