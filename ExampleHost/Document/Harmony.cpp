@@ -256,13 +256,6 @@ std::map<int, int> tonesOf(const Harmony& harmony) {
     return tones;
 }
 
-std::set<int> intervalsOf(const Harmony& harmony) {
-    std::set<int> intervals;
-    for (const int interval : tonesOf(harmony) | std::views::keys)
-        intervals.insert(interval);
-    return intervals;
-}
-
 /// The note that lies `interval` above the root and is spelled with the letter of `degree`, as the E♭ of C minor.
 std::string noteOfDegree(KeyEnhValue root, int interval, int degree) {
     static constexpr std::string_view letters = "CDEFGAB";
@@ -376,11 +369,11 @@ std::optional<Harmony> Harmony::recognize(const std::vector<int>& pitchClasses) 
         for (const TypeInfo& info : types) {
             Harmony harmony{*std::ranges::find(noteSpellings(), root, &KeyEnhValue::keyNr), info.type};
             for (const OptionInfo& option : optionInfos) {
-                if (played.contains(option.interval) && !intervalsOf(harmony).contains(option.interval))
+                if (played.contains(option.interval) && !harmony.intervals().contains(option.interval))
                     harmony.add(option.option);
             }
             // A bare fifth with tensions would fit almost anything.
-            if (intervalsOf(harmony) == played && (info.type != Type::drone5 || harmony.options.empty()))
+            if (harmony.intervals() == played && (info.type != Type::drone5 || harmony.options.empty()))
                 return harmony;
         }
     }
@@ -410,6 +403,13 @@ std::string Harmony::notes() const {
     for (const auto& [interval, degree] : isChord() ? tonesOf(*this) : std::map<int, int>())
         names.push_back(noteOfDegree(root, interval, degree));
     return joined(names, " ");
+}
+
+std::set<int> Harmony::intervals() const {
+    std::set<int> intervals;
+    for (const int interval : tonesOf(*this) | std::views::keys)
+        intervals.insert(interval);
+    return intervals;
 }
 
 void Harmony::setBass(KeyEnhValue note) {

@@ -29,6 +29,8 @@ struct Harmony {
     std::string spokenName() const;
     /// The names of its notes, from the root up, each spelled by its degree: C minor is "C E♭ G".
     std::string notes() const;
+    /// How far above the root each of its notes lies, in semitones from 0 to 11; the bass is not among them.
+    std::set<int> intervals() const;
     /// The root in any spelling leaves the bass out.
     void setBass(KeyEnhValue note);
 

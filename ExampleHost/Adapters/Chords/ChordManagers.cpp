@@ -1,6 +1,7 @@
 #include "ExampleHost/Adapters/Chords/ChordManagers.h"
 
 #include "ExampleHost/Adapters/Regions/PlaybackLimits.h"
+#include "ZQApplication/Platform/Text.h"
 
 namespace zq::example {
 
@@ -9,17 +10,36 @@ namespace {
 struct ChordScale {
     const char* name;
     std::uint32_t semitones;
+    /// The order in which the automatic scale tries it, the more usual mode first; 0 never.
+    int automaticOrder;
 };
 
 constexpr std::array<ChordScale, 7> chordScales{{
-    {"Automatic", 0},
-    {"Ionian", 0b101010110101},
-    {"Dorian", 0b011010101101},
-    {"Phrygian", 0b010110101011},
-    {"Lydian", 0b101011010101},
-    {"Mixolydian", 0b011010110101},
-    {"Aeolian", 0b010110101101},
+    {"Automatic", 0, 0},
+    {"Ionian", 0b101010110101, 1},
+    {"Dorian", 0b011010101101, 4},
+    {"Phrygian", 0b010110101011, 6},
+    {"Lydian", 0b101011010101, 5},
+    {"Mixolydian", 0b011010110101, 2},
+    {"Aeolian", 0b010110101101, 3},
 }};
+
+/// The most usual mode that holds every note of the chord, its bass too. There is none for chords such as the
+/// augmented, diminished or altered ones: naming a mode of the list for them would contradict one of their notes.
+const ChordScale* automaticScale(const Harmony& chord) {
+    std::uint32_t notes = 0;
+    for (const int interval : chord.intervals())
+        notes |= std::uint32_t{1} << interval;
+    if (chord.bass)
+        notes |= std::uint32_t{1} << ((chord.bass->keyNr - chord.root.keyNr) % 12 + 12) % 12;
+    const ChordScale* found = nullptr;
+    for (const ChordScale& scale : chordScales) {
+        if (scale.automaticOrder > 0 && (scale.semitones & notes) == notes &&
+            (!found || scale.automaticOrder < found->automaticOrder))
+            found = &scale;
+    }
+    return found;
+}
 
 class HarmonyManager final : public ZQMultiHarmonyManager {
 public:
@@ -97,7 +117,9 @@ public:
     }
     void scales(const ScaleVisitor& visit) const override {
         const std::string root = harmony().isChord() ? noteName(harmony().root) + " " : "";
-        const std::string automatic = root + (harmony().type == TDialogChordType::min ? "Aeolian" : "Ionian");
+        // Without a mode that fits, the root alone.
+        const ChordScale* fitting = automaticScale(harmony());
+        const std::string automatic = fitting ? root + fitting->name : std::string(trimmed(root));
         for (const ChordScale& entry : chordScales) {
             if (scaleValue(entry).isAutomatic)
                 visit(scaleValue(entry), entry.name, "Auto: " + automatic);

@@ -1,3 +1,4 @@
+#include "ButtonChords.h"
 #include "ExampleHost/Document/Harmony.h"
 
 #include <gmock/gmock.h>
@@ -113,8 +114,8 @@ TEST(Harmony, RefusesWhatIsNoChord) {
         EXPECT_EQ(Harmony::parse(text), std::nullopt) << text;
 }
 
-/// Every chord that the type and option buttons can build from C: each type with at most one of its allowed options
-/// of each degree.
+} // namespace
+
 std::vector<Harmony> everyChordTheButtonsBuild() {
     const std::vector<std::vector<Option>> degrees{
         {flat5, sharp5}, {sixth}, {seventh, major7}, {flat9, ninth, sharp9}, {eleventh, sharp11}, {flat13, thirteenth},
@@ -138,6 +139,8 @@ std::vector<Harmony> everyChordTheButtonsBuild() {
     }
     return chords;
 }
+
+namespace {
 
 TEST(Harmony, EveryChordThatTheButtonsBuildReadsBackFromItsName) {
     const std::vector<Harmony> chords = everyChordTheButtonsBuild();
