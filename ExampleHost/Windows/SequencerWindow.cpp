@@ -5,6 +5,7 @@
 #include "ExampleHost/Windows/ValueDisplay.h"
 #include "ZQApplication/ParameterHandling/ParameterComponentsBuilder.h"
 #include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/Platform/Views/Stack.h"
 #include "ZQApplication/PropertyViews/NumericInput/NumericInputControllerFactory.h"
 #include "ZQApplication/StepSequencer/EditModeTraits.h"
@@ -97,7 +98,10 @@ SequencerWindow::SequencerWindow()
     resize(scaled(620, *this), scaled(300, *this));
 
     connect(editModeMenu_, &QComboBox::currentIndexChanged, this, [this] { showPattern(); });
-    connect(steps_, &QTableWidget::currentCellChanged, this, [this](int row) { sequencer_->selectedRow = row; });
+    connect(steps_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (std::exchange(sequencer_->selectedRow, row) != row)
+            EditGuard::interruptAny();
+    });
     connect(keyAndScale, &QCheckBox::toggled, this, [this](bool isOn) { sequencer_->offersKeyAndScale = isOn; });
     observers_.push_back(sequencer_->document.didChange.connect([this](ChangeCause) { showPattern(); }));
     observers_.push_back(sequencer_->didAskToDismiss.connect([this] {

@@ -1,7 +1,7 @@
 #include "ZQApplication/Controls/InputPopover.h"
 
-#include "ZQApplication/Controls/Gestures/EditGuard.h"
 #include "ZQApplication/Controls/Presentation.h"
+#include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/Platform/Views/Label.h"
 
 #include <QMouseEvent>
@@ -46,6 +46,13 @@ void presentInputPopover(QPointer<QWidget>& popover, QWidget& control, const QRe
     restoreFocusOrder(*content);
     control.update(area);
     created->present();
+    // An entry is meant for what was selected when the popover opened.
+    EditGuard::holdWhileOpen(*created, [created, input = QPointer(dynamic_cast<PendingInputView*>(content))] {
+        if (input)
+            input->dismiss(false);
+        else
+            created->close();
+    });
 }
 
 void PendingInputView::dismiss(bool keepsEntry) {

@@ -34,16 +34,24 @@ void PressableRow::setDown(bool isDown) {
         update();
 }
 
+void PressableRow::stopTracking() {
+    isTracking_ = false;
+    click_.end();
+    setDown(false);
+}
+
 bool PressableRow::event(QEvent* event) {
-    if (event->type() == QEvent::Hide || event->type() == QEvent::EnabledChange) {
-        isTracking_ = false;
-        setDown(false);
-    }
+    if (event->type() == QEvent::Hide || event->type() == QEvent::EnabledChange || event->type() == QEvent::UngrabMouse)
+        stopTracking();
     return PropertyRow::event(event);
 }
 
 void PressableRow::mousePressEvent(QMouseEvent* event) {
     isTracking_ = event->button() == Qt::LeftButton && canPress() && hitRect().contains(event->pos());
+    if (isTracking_)
+        click_.hold();
+    else
+        click_.end();
     setDown(isTracking_);
     event->setAccepted(isTracking_);
 }
@@ -55,8 +63,9 @@ void PressableRow::mouseMoveEvent(QMouseEvent* event) {
 void PressableRow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    setDown(false);
-    if (std::exchange(isTracking_, false) && canPress() && hitRect().contains(event->pos()))
+    const bool wasTracking = std::exchange(isTracking_, false);
+    stopTracking();
+    if (wasTracking && canPress() && hitRect().contains(event->pos()))
         press();
 }
 

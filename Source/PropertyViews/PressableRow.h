@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/PropertyViews/PropertyRow.h"
 
 namespace zq {
 
-/// A row that is one self-painted button. A click, Space, Return or the assistive press action calls `press()`.
+/// A row that is one self-painted button. A click, Space, Return or the assistive press action calls `press()`. A click
+/// that the host's selection change interrupts between press and release does nothing.
 class PressableRow : public PropertyRow {
 public:
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
@@ -34,9 +36,11 @@ protected:
 
 private:
     void setDown(bool isDown);
+    void stopTracking();
 
     bool isTracking_ = false;
     bool isDown_ = false;
+    EditGuard click_{*this, {}};
 };
 
 } // namespace zq

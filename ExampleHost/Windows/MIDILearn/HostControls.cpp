@@ -1,7 +1,7 @@
 #include "ExampleHost/Windows/MIDILearn/HostControls.h"
 
-#include "ZQApplication/Controls/Gestures/EditGuard.h"
 #include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/Platform/Views/Stack.h"
 #include "ZQApplication/Platform/Views/Strings.h"
 

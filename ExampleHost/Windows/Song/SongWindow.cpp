@@ -10,8 +10,8 @@
 #include "ExampleHost/Windows/Song/StemMenu.h"
 #include "ExampleHost/Windows/ValueDisplay.h"
 #include "ExampleHost/Windows/WindowPlacement.h"
-#include "ZQApplication/Controls/Gestures/EditGuard.h"
 #include "ZQApplication/Inspectors/OrrinOS/InspectorPanel.h"
+#include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/Platform/Views/Stack.h"
 #include "ZQApplication/PropertyViews/Modifiers.h"
 

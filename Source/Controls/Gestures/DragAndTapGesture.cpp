@@ -115,6 +115,8 @@ bool DragAndTapGesture::press(const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton || !area().contains(event.position().toPoint()))
         return false;
     setPhase(Phase::pressed);
+    // From here on the press belongs to what it was pressed on, also before it moves far enough to be a drag.
+    edit_.hold();
     sampleTime_ = Duration(event.timestamp());
     sampleLocation_ = locationOf(event);
     value_ = {.time = sampleTime_, .location = sampleLocation_, .startLocation = sampleLocation_};
@@ -166,6 +168,9 @@ bool DragAndTapGesture::pressKey(const QKeyEvent& event) {
 void DragAndTapGesture::setPhase(Phase phase) {
     const bool wasDragging = isDragging();
     phase_ = phase;
+    // A press that opened no edit is over; an open one ends as its guard decides.
+    if (phase_ == Phase::idle && !edit_.isOpen())
+        edit_.end();
     if (isDragging() == wasDragging || !options_.dragUpdateAction)
         return;
     if (isDragging())

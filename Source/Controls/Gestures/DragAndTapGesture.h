@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ZQApplication/Controls/Gestures/DragGestureUpdateStrategy.h"
-#include "ZQApplication/Controls/Gestures/EditGuard.h"
 #include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/EditGuard.h"
 
 class QKeyEvent;
 class QMouseEvent;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ZQApplication/Controls/Gestures/EditGuard.h"
 #include "ZQApplication/Controls/InputPopover.h"
 #include "ZQApplication/Controls/Keypad/NumericInputDefaultController.h"
+#include "ZQApplication/Platform/Views/EditGuard.h"
 
 class QAbstractButton;
 

@@ -4,6 +4,7 @@
 #include "ZQApplication/ParameterHandling/ParameterViewModel.h"
 #include "ZQApplication/Platform/Overloaded.h"
 #include "ZQApplication/Platform/Views/ControlStyle.h"
+#include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/Platform/Views/MenuEntry.h"
 
 namespace zq {
@@ -110,6 +111,8 @@ void ParameterMenuItemView::popupBelow(const QRect& area) {
     setMinimumWidth(area.width());
     const int length = std::max(sizeHint().width(), area.width());
     popup(parentWidget()->mapToGlobal(area.bottomRight() + QPoint(1 - length, 2)));
+    // A pick is meant for what was selected when the menu opened.
+    EditGuard::holdWhileOpen(*this, [this] { close(); });
     for (const auto& [id, action] : choices_) {
         if (action->isChecked() && action->isEnabled() && action->parent() == this)
             setActiveAction(action);

@@ -20,7 +20,8 @@ public:
     const SharedMenuItems& menuItems() const { return menuItems_; }
     void setMenuItems(SharedMenuItems menuItems);
 
-    /// Opens it under the trailing edge of `area` of its parent, on the selected entry. It deletes itself on closing.
+    /// Opens it under the trailing edge of `area` of its parent, on the selected entry. It deletes itself on closing,
+    /// and closes without a pick when the host's selection changes (`EditGuard::interruptAny()`).
     void popupBelow(const QRect& area);
 
 protected:

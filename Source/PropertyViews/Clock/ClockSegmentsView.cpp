@@ -5,6 +5,7 @@
 #include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
 #include "ZQApplication/Platform/Bundle.h"
 #include "ZQApplication/Platform/Text.h"
+#include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/Platform/Views/Glyph.h"
 #include "ZQApplication/Platform/Views/Menu.h"
 #include "ZQApplication/Platform/Views/MenuEntry.h"
@@ -150,6 +151,7 @@ void ClockSegmentsView::contextMenuEvent(QContextMenuEvent* event) {
         }));
     connect(paste, &QObject::destroyed, [canPaste] { canPaste->cancel(); });
     menu->popup(event->globalPos());
+    EditGuard::holdWhileOpen(*menu, [menu] { menu->close(); });
 }
 
 void ClockSegmentsView::paintEvent(QPaintEvent*) {

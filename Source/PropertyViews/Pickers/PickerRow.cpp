@@ -1,6 +1,7 @@
 #include "ZQApplication/PropertyViews/Pickers/PickerRow.h"
 
 #include "ZQApplication/Controls/Presentation.h"
+#include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/Platform/Views/Popover.h"
 #include "ZQApplication/Platform/Views/Theme.h"
 
@@ -77,6 +78,8 @@ void PickerRow::present() {
     setEnvironment(*popover, maximumTextScale, environment(*this, popoverDynamicTypeSize));
     popover_ = popover;
     popover->present();
+    // A pick is meant for what was selected when the picker opened.
+    EditGuard::holdWhileOpen(*popover, [popover] { popover->close(); });
 }
 
 } // namespace zq

@@ -65,17 +65,21 @@ TEST_F(ValueRow, AScreenReadersStepInAWindowThatIsNotActiveIsEndedAtOnce) {
 }
 
 TEST_F(ValueRow, NoStepFollowsAnEntryThatTheHostAnswersWithANewSelection) {
-    click(showRow());
-    requests->taken();
-    requests->onRequest = EditGuard::interruptAny;
-    QWidget& display = *openPopup().focusWidget();
-    const std::function<void()> steps[] = {[] { press(Qt::Key_Up); }, [&] { Drag(display).by(0, -20); }};
+    auto& row = showRow();
+    const std::function<void(QWidget&)> steps[] = {[](QWidget&) { press(Qt::Key_Up); },
+                                                   [](QWidget& display) { Drag(display).by(0, -20); }};
     for (const auto& step : steps) {
+        requests->onRequest = {};
+        click(row);
+        requests->taken();
+        requests->onRequest = EditGuard::interruptAny;
         type("5");
-        step();
+        step(*openPopup().focusWidget());
         const Log log = requests->taken();
         EXPECT_EQ(std::ranges::count(log, "set 1 5 -1"), 1);
         EXPECT_TRUE(std::ranges::none_of(log, [](const std::string& line) { return line.starts_with("change"); }));
+        // The keypad was opened for the old selection.
+        EXPECT_FALSE(QApplication::activePopupWidget());
     }
 }
 

@@ -123,6 +123,25 @@ void ExtensionButtonView::addAccessibleState(QAccessible::State& state) const {
     state.checked = isOn();
 }
 
+void ExtensionButtonView::mousePressEvent(QMouseEvent* event) {
+    isClickInterrupted_ = false;
+    View::mousePressEvent(event);
+    if (isDown())
+        click_.hold();
+}
+
+// Once interrupted, coming back over the button does not press it again.
+void ExtensionButtonView::mouseMoveEvent(QMouseEvent* event) {
+    if (!isClickInterrupted_)
+        View::mouseMoveEvent(event);
+}
+
+void ExtensionButtonView::mouseReleaseEvent(QMouseEvent* event) {
+    click_.end();
+    if (!std::exchange(isClickInterrupted_, false))
+        View::mouseReleaseEvent(event);
+}
+
 std::vector<AccessibleAction> ExtensionButtonView::accessibleActions() {
     return {{QAccessibleActionInterface::toggleAction(), [this] { click(); }}};
 }

@@ -4,6 +4,7 @@
 #include "ZQApplication/Inspectors/Chord/ChordPopoverUpdateController.h"
 #include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
 #include "ZQApplication/Platform/Views/Accessibility.h"
+#include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/Platform/Views/View.h"
 
 #include <QAbstractButton>
@@ -63,7 +64,8 @@ private:
     QWidgetList buttons_;
 };
 
-/// One chord type or extension. It shows only what its parameter says, and a click leaves the focus where it is.
+/// One chord type or extension. It shows only what its parameter says, and a click leaves the focus where it is. A
+/// click that the host's selection change interrupts between press and release does nothing.
 class ExtensionButtonView : public View<QAbstractButton>, public AccessibleElement {
 public:
     ExtensionButtonView(ButtonGridView::ButtonModel model, std::shared_ptr<ParameterViewModel> parameter,
@@ -80,12 +82,20 @@ public:
 private:
     void refresh() override;
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
     ButtonGridView::ButtonModel model_;
     std::shared_ptr<ParameterViewModel> parameter_;
     std::shared_ptr<ParameterViewModel> useAlternative_;
     std::shared_ptr<ChordPopoverUpdateController> controller_;
     bool showsOn_ = false;
+    bool isClickInterrupted_ = false;
+    EditGuard click_{*this, {}, [this] {
+                         isClickInterrupted_ = true;
+                         setDown(false);
+                     }};
 };
 
 } // namespace zq
