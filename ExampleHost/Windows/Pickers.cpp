@@ -4,6 +4,7 @@
 #include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
 #include "ZQApplication/ParameterHandling/ParameterViewModel.h"
 #include "ZQApplication/ParameterHandling/Views/MixedValueView.h"
+#include "ZQApplication/Platform/Views/Accessibility.h"
 #include "ZQApplication/Platform/Views/Glyph.h"
 #include "ZQApplication/Platform/Views/Theme.h"
 #include "ZQApplication/Platform/Views/View.h"
@@ -20,8 +21,10 @@ namespace {
 constexpr int columns = 4;
 
 /// One choice of a picker. Choosing it sends its index and closes the popover. It marks whether it is the value that
-/// the row shows, also when an Undo changes that while the picker is open.
-class Tile final : public View<QAbstractButton> {
+/// the row shows, also when an Undo changes that while the picker is open. A screen reader hears that tile as the
+/// checked one of the set, and is told when the check moves. Only the row's value checks it: the button is not Qt's
+/// checkable kind, whose press from a screen reader would only flip the check, and a click or a press always chooses.
+class Tile final : public View<QAbstractButton>, public AccessibleElement {
 public:
     using Face = std::function<void(QPainter&, const QRect&)>;
 
@@ -30,6 +33,7 @@ public:
         : face_(std::move(face)), index_(index), parameter_(parameter), isCurrent_(isShownValue()) {
         observe(*parameter_);
         setText(withoutMnemonics(name));
+        accessibilityLabel(*this, name);
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_Hover);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -39,12 +43,22 @@ public:
         });
     }
 
+    QAccessible::Role accessibleRole() const override { return QAccessible::RadioButton; }
+    void addAccessibleState(QAccessible::State& state) const override {
+        state.checkable = true;
+        state.checked = isCurrent_;
+    }
+    std::vector<AccessibleAction> accessibleActions() override {
+        return {{QAccessibleActionInterface::pressAction(), [this] { click(); }}};
+    }
+
 private:
     bool isShownValue() const { return !parameter_->hasMixedValue() && parameter_->selectedValue() == index_; }
 
     void refresh() override {
         if (const bool isCurrent = isShownValue(); isCurrent != isCurrent_) {
             isCurrent_ = isCurrent;
+            accessibleCheckedStateDidChange(*this);
             update();
         }
     }

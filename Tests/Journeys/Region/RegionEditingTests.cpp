@@ -112,6 +112,53 @@ TEST_F(RegionEditing, AnOpenColorPickerMarksTheColorThatUndoBringsBack) {
     EXPECT_EQ(markedTile(picker), before);
 }
 
+// The tiles of an open picker that a screen reader hears as checked. It hears every tile as one choice of the set.
+std::vector<std::string> checkedTiles(QWidget& picker) {
+    std::vector<std::string> checked;
+    for (QAbstractButton* tile : picker.findChildren<QAbstractButton*>()) {
+        const QAccessibleInterface& spoken = *QAccessible::queryAccessibleInterface(tile);
+        EXPECT_TRUE(spoken.role() == QAccessible::RadioButton && spoken.state().checkable) << accessibleName(*tile);
+        if (spoken.state().checked)
+            checked.push_back(spoken.text(QAccessible::Name).toStdString());
+    }
+    return checked;
+}
+
+TEST_F(RegionEditing, AnOpenPickerSpeaksTheTileThatUndoBringsBackAsChecked) {
+    const struct {
+        std::string_view scene;
+        std::string row, before, chosen;
+    } pickers[] = {{"region", "color", "Red", "Orange"}, {"track", "icon", "Guitar", "Drum"}};
+    for (const auto& [scene, name, before, chosen] : pickers) {
+        SCOPED_TRACE(name);
+        if (scene != "region")
+            reopen(scene);
+        click(row(name), controlOf(name));
+        EXPECT_EQ(checkedTiles(openPopup()), Names{before});
+        click(find(openPopup(), chosen));
+        click(row(name), controlOf(name));
+        QWidget& picker = openPopup();
+        EXPECT_EQ(checkedTiles(picker), Names{chosen});
+
+        press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(valueOf(name), before);
+        EXPECT_EQ(&openPopup(), &picker);
+        EXPECT_EQ(checkedTiles(picker), Names{before});
+        EXPECT_EQ(accessibleName(*picker.focusWidget()), chosen);
+        press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(checkedTiles(picker), Names{chosen});
+
+        // A screen reader's press on the checked tile chooses it again and closes the picker, as a click does.
+        const QPointer open = &picker;
+        performAccessibleAction(find(picker, chosen), QAccessibleActionInterface::pressAction());
+        EXPECT_FALSE(open && open->isVisible());
+        EXPECT_EQ(valueOf(name), chosen);
+        click(row(name), controlOf(name));
+        EXPECT_EQ(checkedTiles(openPopup()), Names{chosen});
+        press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(RegionEditing, OriginalTempoDoesNotDragButDoubles) {
     drag("originalTempo", 10);
     EXPECT_EQ(region("Gtr").originalTempo, 120'0000);
