@@ -6,6 +6,8 @@
 #include "ZQApplication/Platform/Views/Strings.h"
 
 #include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPointer>
 
 namespace zq::example {
 
@@ -81,8 +83,10 @@ void identify(QWidget& widget, const std::string& identifier, const std::string&
 
 namespace {
 
-/// One undo step for each drag of a slider. A slider that is hidden or destroyed in mid-drag is never released, so the
-/// guard ends the step then too. When something else ends it, such as Undo or a new selection, the guard takes the
+/// One undo step for each press of a slider, from the press to the release, whatever the press does. The step opens
+/// before the slider sees the press: a dial jumps to where it is pressed, and a slider's groove moves by a page, before
+/// Qt calls the slider pressed, if it ever does. A slider that is hidden or destroyed in mid-drag is never released, so
+/// the guard ends the step then too. When something else ends it, such as Undo or a new selection, the guard takes the
 /// mouse away; a slider goes on following it regardless, so the rest of that drag is held back here.
 ///
 /// Whether the slider is down is followed from its signals rather than asked: a slider that is destroyed with the focus
@@ -90,14 +94,16 @@ namespace {
 class SliderDrag final : public QObject {
 public:
     SliderDrag(QAbstractSlider& slider, std::shared_ptr<UndoHistory> history)
-        : QObject(&slider), edit_(slider, [history] { history->close(); }), isDown_(slider.isSliderDown()) {
+        : QObject(&slider),
+          history_(std::move(history)),
+          edit_(slider, [history = history_] { history->close(); }),
+          isDown_(slider.isSliderDown()) {
         slider.installEventFilter(this);
-        connect(&slider, &QAbstractSlider::sliderPressed, this, [this, history = std::move(history)] {
+        connect(&slider, &QAbstractSlider::sliderPressed, this, [this] {
             isDown_ = true;
-            isInterrupted_ = false;
-            if (!edit_.isOpen() && edit_.begin())
-                history->open();
+            begin();
         });
+        // What a slider changes as it comes up, such as a wheel springing back, belongs to the step.
         connect(&slider, &QAbstractSlider::sliderReleased, this, [this] {
             isDown_ = false;
             edit_.end();
@@ -105,8 +111,30 @@ public:
     }
 
 private:
-    bool eventFilter(QObject*, QEvent* event) override {
+    void begin() {
+        if (!edit_.isOpen() && edit_.begin())
+            history_->open();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // Only the first button begins a gesture; a second one joins the gesture under way.
+            if (const auto* press = static_cast<QMouseEvent*>(event); press->buttons() == press->button()) {
+                const QPointer slider = watched;
+                isInterrupted_ = false;
+                begin();
+                // Ending somebody else's edit can destroy the slider.
+                return !slider;
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            // The release comes here even after a press that the slider ignored. A slider that went down ends the
+            // step once it is up.
+            if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton && !isDown_)
+                edit_.end();
+            return false;
         case QEvent::UngrabMouse:
             isInterrupted_ = isDown_;
             return false;
@@ -117,6 +145,7 @@ private:
         }
     }
 
+    std::shared_ptr<UndoHistory> history_;
     EditGuard edit_;
     bool isDown_;
     bool isInterrupted_ = false;

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QMenu>
+#include <QTest>
 #include <QTextDocumentFragment>
 
 namespace zq::test {
@@ -193,6 +194,54 @@ TEST_F(Learning, UndoInMidDragOfAFaderEndsTheDrag) {
     wait();
     EXPECT_EQ(accessibleValue(fader), dragged);
     EXPECT_FALSE(host().history()->stack().canRedo());
+}
+
+TEST_F(Learning, OneTurnOfADialIsOneUndoStepWithItsJumpOnThePress) {
+    for (const auto& [control, parameter] : {std::pair{"encoder", "Keys.Pan"}, {"knob", "Keys.Cutoff"}}) {
+        SCOPED_TRACE(control);
+        tap("learnButton");
+        touch(parameter);
+        turn(control);
+        tap("learnButton");
+        const std::string before = reading(parameter);
+
+        QWidget& dial = find(window(), control);
+        Drag drag(dial, {dial.width() / 4, dial.height() / 2});
+        wait();
+        const std::string pressed = reading(parameter);
+        EXPECT_NE(pressed, before) << "A dial jumps to where it is pressed";
+        drag.by(0, -20);
+        drag.release();
+        wait();
+        const std::string turned = reading(parameter);
+        EXPECT_NE(turned, pressed);
+
+        press(Qt::Key_Z, Qt::ControlModifier);
+        wait();
+        EXPECT_EQ(reading(parameter), before);
+        host().history()->redo();
+        wait();
+        EXPECT_EQ(reading(parameter), turned);
+    }
+}
+
+TEST_F(Learning, ASliderThatJumpsToTheMiddleButtonIsOneUndoStepToo) {
+    QWidget& fader = find(window(), "Keys.Volume");
+    const std::string before = reading("Keys.Volume");
+    QWindow* shown = fader.window()->windowHandle();
+    const QPoint groove = fader.mapTo(fader.window(), QPoint(fader.width() / 4, fader.height() / 2));
+    QTest::mousePress(shown, Qt::MiddleButton, {}, groove);
+    wait();
+    const std::string pressed = reading("Keys.Volume");
+    EXPECT_NE(pressed, before);
+    QTest::mouseMove(shown, groove + QPoint(20, 0));
+    QTest::mouseRelease(shown, Qt::MiddleButton, {}, groove + QPoint(20, 0));
+    wait();
+    EXPECT_NE(reading("Keys.Volume"), pressed);
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    wait();
+    EXPECT_EQ(reading("Keys.Volume"), before);
 }
 
 TEST_F(Learning, AnOpenListKeepsUndoFromChangingTheValueBehindIt) {
