@@ -136,6 +136,37 @@ TEST_F(ChordPopoverJourney, AButtonLeavesDifferentChordsDifferent) {
     EXPECT_THAT(selectedChords(), ElementsAre("Em7", "Bb7"));
 }
 
+TEST_F(ChordPopoverJourney, WhatWasPressedForOneChordDoesNotReachTheNextThatTheHostSelects) {
+    const auto idOf = [this](const std::string& name) {
+        const auto& chords = song().chords;
+        const auto chord =
+            std::ranges::find(chords, name, [](const example::Chord& each) { return each.harmony.name(); });
+        if (chord == chords.end())
+            throw std::runtime_error("No chord is named " + name);
+        return chord->id;
+    };
+    pickChord("Em");
+    QWidget& seven = find(popover(), "extension/7");
+    Drag held(seven, {seven.width() - 12, seven.height() / 2});
+    window().document().selectChord(idOf("Bb"));
+    const example::Song before = song();
+    held.release();
+    wait();
+    EXPECT_EQ(song(), before);
+    EXPECT_THAT(selectedChords(), ElementsAre("Bb"));
+
+    // A menu that was open across the change closes without a pick.
+    pickChord("Em");
+    click(find(popover(), "rootNoteMenu"));
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    window().document().selectChord(idOf("G7"));
+    wait();
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    if (QApplication::activePopupWidget())
+        pickFromMenu({"F"});
+    EXPECT_THAT(selectedChords(), ElementsAre("G7"));
+}
+
 TEST_F(ChordPopoverJourney, MidiInputStopsWithThePopoverAndStartsWithTheNext) {
     tap("MIDI Input");
     EXPECT_FALSE(field().hasFocus());

@@ -295,5 +295,74 @@ TEST_F(InterruptedDrag, ByClosingTheWindow) {
     EXPECT_EQ(history->openGroupCount(), 0);
 }
 
+/// The host changes the selection between the press and the first move, as it may at any moment. The press was
+/// meant for what was selected then, so the rest of the gesture changes nothing.
+struct InterruptedPress : SongWindowJourney {
+    InterruptedPress() { toggle("General"); }
+
+    /// Presses on the row, lets the host change the selection at once, and then drags and lets go.
+    void pressThenDrag(const std::string& name, const std::function<void()>& changeSelection) {
+        Drag held(row(name), controlOf(name));
+        changeSelection();
+        before = song();
+        held.by(0, -30).by(0, -30).release();
+    }
+
+    void expectNothingChanged() const {
+        EXPECT_TRUE(song() == before);
+        EXPECT_EQ(window().history()->openGroupCount(), 0);
+        EXPECT_EQ(find<QLabel>(window(), "valueDisplay").text(), "");
+    }
+
+    ObjectID idOf(const char* name) const { return song().idOf(name); }
+
+    Song before;
+};
+
+TEST_F(InterruptedPress, OnAValueReachesNeitherTheOldNorTheNewSelection) {
+    for (const SelectionMode mode : {SelectionMode::replace, SelectionMode::toggle}) {
+        SCOPED_TRACE(mode == SelectionMode::replace ? "replace" : "toggle");
+        window().select("Gtr");
+        pressThenDrag("qRange", [&] { window().document().selectRegion(idOf("Gtr Solo"), mode); });
+        expectNothingChanged();
+        EXPECT_EQ(region("Gtr Solo").qRange, 0);
+    }
+}
+
+TEST_F(InterruptedPress, BeforeATakeIsSelectedLeavesTheFolderAloneAndShowsTheTake) {
+    window().select("Keys");
+    const ObjectID take = region("Verse").takes.front().id;
+    pressThenDrag("qRange", [&] { window().document().selectTake(take); });
+    expectNothingChanged();
+    const Names shown = sections();
+    reopen("region");
+    window().document().selectTake(take);
+    settle();
+    EXPECT_EQ(shown, sections());
+    EXPECT_THAT(shown, testing::Contains("Fade Start"));
+}
+
+TEST_F(InterruptedPress, OnAToggleDoesNotSwitchTheNewSelection) {
+    Drag held(row("mute"), controlOf("mute"));
+    window().select("Gtr Solo");
+    held.release();
+    EXPECT_FALSE(region("Gtr").muted);
+    EXPECT_FALSE(region("Gtr Solo").muted);
+}
+
+TEST_F(InterruptedPress, AKeypadWithATypedEntryClosesWithoutIt) {
+    click(row("qSwing"), controlOf("qSwing"));
+    type("7");
+    window().select("Gtr Solo");
+    const Song after = song();
+    // A keypad left open would write the entry into the new selection.
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    if (QApplication::activePopupWidget())
+        press(Qt::Key_Return);
+    EXPECT_TRUE(song() == after);
+    EXPECT_EQ(region("Gtr").qSwing, 50);
+    EXPECT_EQ(region("Gtr Solo").qSwing, 50);
+}
+
 } // namespace
 } // namespace zq::test

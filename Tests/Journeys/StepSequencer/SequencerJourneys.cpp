@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTableWidget>
 #include <gmock/gmock.h>
 
 namespace zq::test {
@@ -74,6 +75,15 @@ TEST_F(SequencerJourney, RandomizingARow) {
     EXPECT_EQ(rows[1], example::Pattern().rows[1]);
     window().history()->undo();
     EXPECT_EQ(sequencer.document.state(), example::Pattern());
+}
+
+TEST_F(SequencerJourney, ARandomizePressedForOneRowDoesNothingWhenTheHostSelectsAnother) {
+    open("randomize");
+    Drag held(find(window(), "randomize"));
+    find<QTableWidget>(window(), "Steps").selectRow(1);
+    held.release();
+    EXPECT_EQ(window().sequencer().selectedRow, 1);
+    EXPECT_EQ(window().sequencer().document.state(), example::Pattern());
 }
 
 TEST_F(SequencerJourney, EachPopoverShowsWhereTheKeysGoAndGivesTheFocusBackToItsButton) {
