@@ -49,17 +49,6 @@ ChangeSizingPopover::ChangeSizingPopover(const ParameterViewModel& parameter, QW
     place();
 }
 
-// A host that drops the popover is told that it closed, as after any other way of closing it.
-ChangeSizingPopover::~ChangeSizingPopover() {
-    closeReport_.cancel();
-    reportClose();
-}
-
-void ChangeSizingPopover::reportClose() {
-    if (std::exchange(isReportDue_, false))
-        didClose.send();
-}
-
 void ChangeSizingPopover::show(const QRect& rect, QWidget& view, Qt::Edge preferredEdge) {
     chordPopoverDelegate_.positioningView = &view;
     positioningRect_ = rect.isNull() ? view.rect() : rect;
@@ -130,8 +119,7 @@ void ChangeSizingPopover::hideEvent(QHideEvent* event) {
     if (QWidget* anchor = chordPopoverDelegate_.positioningView; anchor && anchor->isVisible() && isActiveWindow())
         anchor->activateWindow();
     // Later, because the content is told that it is hidden only after this.
-    isReportDue_ = true;
-    closeReport_ = mainQueue().post([this] { reportClose(); });
+    closeReport_ = mainQueue().post([this] { didClose.send(); });
 }
 
 void ChangeSizingPopover::keyPressEvent(QKeyEvent* event) {
@@ -143,6 +131,12 @@ void ChangeSizingPopover::keyPressEvent(QKeyEvent* event) {
 
 void ChangeSizingPopover::paintEvent(QPaintEvent*) {
     paintPopoverBackground(*this);
+}
+
+void PopoverDiscarder::operator()(ChangeSizingPopover* popover) const {
+    discard(popover);
+    // The host knows that it dropped it, and may already have handed its receivers to another popover.
+    popover->closeReport_.cancel();
 }
 
 } // namespace zq

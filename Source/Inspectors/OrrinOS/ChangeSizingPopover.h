@@ -23,13 +23,17 @@ struct ChordPopoverDelegate {
 class ChangeSizingPopover : public View<> {
 public:
     ChangeSizingPopover(const ParameterViewModel& parameter, QWidget* content);
-    ~ChangeSizingPopover() override;
 
     /// Opens it beside `rect` of `view`, or moves it there. A null rectangle is the whole view.
     void show(const QRect& rect, QWidget& view, Qt::Edge preferredEdge = Qt::BottomEdge);
 
-    /// Sent just after it has closed, however that happened. A receiver may drop the popover. When the popover is
-    /// deleted before then, as it may be when the host drops it, it is sent from the deletion, once it is hidden.
+    /// Sent once, on the turn of the event loop after it closed by itself or was hidden with `hide()`: on Escape
+    /// outside the chord field, a click outside it and its anchor, another application coming to the front, or the
+    /// anchor being hidden or destroyed. A receiver may drop the popover.
+    ///
+    /// It is not sent for a popover that the host has dropped through `ChordPopover`, nor once the popover is
+    /// deleted, even when it had closed just before: the host knows that it dropped it. Showing the popover again
+    /// before the report goes out takes the report back.
     Signal<> didClose;
 
 protected:
@@ -43,7 +47,8 @@ private:
     void resizeFor(bool isParameterVisible);
     void place();
     bool contains(const QWidget& widget) const;
-    void reportClose();
+
+    friend struct PopoverDiscarder;
 
     ChordPopoverDelegate chordPopoverDelegate_;
     QRect positioningRect_;
@@ -54,13 +59,12 @@ private:
     Subscription pendingResize_;
     Subscription pendingClose_;
     Subscription closeReport_;
-    bool isReportDue_ = false;
 };
 
 /// The host owns a chord popover through this. Dropping it closes the window at once and deletes it later, so that
-/// it can be dropped from inside its own handlers.
+/// it can be dropped from inside its own handlers, and its receivers hear nothing from it after that.
 struct PopoverDiscarder {
-    void operator()(QWidget* popover) const { discard(popover); }
+    void operator()(ChangeSizingPopover* popover) const;
 };
 using ChordPopover = std::unique_ptr<ChangeSizingPopover, PopoverDiscarder>;
 

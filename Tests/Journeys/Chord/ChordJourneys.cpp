@@ -218,14 +218,21 @@ TEST_F(ChordPopoverJourney, ItClosesWhenItsChordsAreGone) {
     EXPECT_FALSE(isOpen());
 }
 
-TEST_F(ChordPopoverJourney, SaysOnceThatItClosedAlsoWhenTheHostDropsIt) {
-    // Escape in the chord field and the chords going away make the host drop it; hiding it does not.
-    const std::function<void()> closings[] = {
-        [] { press(Qt::Key_Escape); },
-        [this] { popover().hide(); },
-        [this] { window().document().deleteSelection(); },
+TEST_F(ChordPopoverJourney, SaysOnceThatItClosedByItselfAndNothingOnceTheHostDropsIt) {
+    // It closes by itself on Escape outside the chord field, a click outside it and `hide()`, and then the example
+    // host drops it. Escape in the chord field and the chords going away make the host drop it first.
+    const std::pair<std::function<void()>, int> closings[] = {
+        {[this] {
+             find(popover(), "MIDI Input").setFocus();
+             press(Qt::Key_Escape);
+         },
+         1},
+        {[this] { click(pane()); }, 1},
+        {[this] { popover().hide(); }, 1},
+        {[] { press(Qt::Key_Escape); }, 0},
+        {[this] { window().document().deleteSelection(); }, 0},
     };
-    for (int index = 0; const auto& close : closings) {
+    for (int index = 0; const auto& [close, reports] : closings) {
         SCOPED_TRACE(index++);
         if (!isOpen()) {
             window().chordArea().editChords();
@@ -237,7 +244,7 @@ TEST_F(ChordPopoverJourney, SaysOnceThatItClosedAlsoWhenTheHostDropsIt) {
         close();
         wait();
         EXPECT_FALSE(isOpen());
-        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(closes, reports);
     }
 }
 
