@@ -2,8 +2,10 @@
 
 #include "ZQApplication/Platform/Signal.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -35,6 +37,44 @@ private:
     }
 
     EditGuard guard_;
+};
+
+/// Holds the gesture of a button from its press to its release.
+class PressedButton final : public QObject {
+public:
+    explicit PressedButton(QAbstractButton& button)
+        : QObject(&button), button_(button), guard_(button, {}, [this] { comeUp(); }) {
+        button.installEventFilter(this);
+    }
+
+private:
+    void comeUp() {
+        isInterrupted_ = true;
+        button_.setDown(false);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            isInterrupted_ = false;
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                guard_.hold();
+            return false;
+        case QEvent::MouseMove:
+            // Coming back over the button would press it again.
+            return isInterrupted_;
+        case QEvent::MouseButtonRelease:
+            guard_.end();
+            return std::exchange(isInterrupted_, false);
+        default:
+            return false;
+        }
+    }
+
+    QAbstractButton& button_;
+    EditGuard guard_;
+    bool isInterrupted_ = false;
 };
 
 } // namespace
@@ -99,6 +139,10 @@ bool EditGuard::isInterrupting() {
 
 void EditGuard::holdWhileOpen(QWidget& popup, std::function<void()> dismiss) {
     new OpenPopup(popup, std::move(dismiss));
+}
+
+void EditGuard::holdEachPress(QAbstractButton& button) {
+    new PressedButton(button);
 }
 
 void EditGuard::interrupt() {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace zq {
@@ -46,6 +47,9 @@ public:
     /// Makes the open `popup`, a menu or popover that a gesture opened, part of that gesture until it hides:
     /// `interruptAny()` then calls `dismiss`, which should close it as Escape does.
     static void holdWhileOpen(QWidget& popup, std::function<void()> dismiss);
+    /// Makes each click of `button` a gesture from its press on: `interruptAny()` between the press and the release
+    /// lets the button come up without clicking. Call it once, for a button that acts on what is selected.
+    static void holdEachPress(QAbstractButton& button);
 
 private:
     /// Ends the edit and its gesture.

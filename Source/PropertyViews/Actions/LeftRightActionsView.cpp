@@ -3,6 +3,7 @@
 #include "ZQApplication/ParameterHandling/ParameterUpdateController.h"
 #include "ZQApplication/ParameterHandling/ParameterViewModel.h"
 #include "ZQApplication/ParameterHandling/Views/ParameterEnvironment.h"
+#include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/Platform/Views/Stack.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,7 @@ public:
         connect(this, &QAbstractButton::clicked, this, [parameter = parameter_, controller = std::move(controller)] {
             controller->triggerAction(parameter->actionRequest());
         });
+        EditGuard::holdEachPress(*this);
     }
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }

@@ -1,5 +1,6 @@
 #include "ZQApplication/Inspectors/Chord/Views/ButtonGridView.h"
 
+#include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/Platform/Views/FocusRing.h"
 #include "ZQApplication/Platform/Views/Theme.h"
 
@@ -110,6 +111,7 @@ ExtensionButtonView::ExtensionButtonView(ButtonGridView::ButtonModel model,
         const auto kept = controller_;
         kept->setParameter(parameter_->changeRequest(!isOn()));
     });
+    EditGuard::holdEachPress(*this);
     observe(*parameter_);
     observe(*useAlternative_);
 }
@@ -121,25 +123,6 @@ bool ExtensionButtonView::isOn() const {
 void ExtensionButtonView::addAccessibleState(QAccessible::State& state) const {
     state.checkable = true;
     state.checked = isOn();
-}
-
-void ExtensionButtonView::mousePressEvent(QMouseEvent* event) {
-    isClickInterrupted_ = false;
-    View::mousePressEvent(event);
-    if (isDown())
-        click_.hold();
-}
-
-// Once interrupted, coming back over the button does not press it again.
-void ExtensionButtonView::mouseMoveEvent(QMouseEvent* event) {
-    if (!isClickInterrupted_)
-        View::mouseMoveEvent(event);
-}
-
-void ExtensionButtonView::mouseReleaseEvent(QMouseEvent* event) {
-    click_.end();
-    if (!std::exchange(isClickInterrupted_, false))
-        View::mouseReleaseEvent(event);
 }
 
 std::vector<AccessibleAction> ExtensionButtonView::accessibleActions() {

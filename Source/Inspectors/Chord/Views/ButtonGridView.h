@@ -4,7 +4,6 @@
 #include "ZQApplication/Inspectors/Chord/ChordPopoverUpdateController.h"
 #include "ZQApplication/ParameterHandling/ParameterListViewModel.h"
 #include "ZQApplication/Platform/Views/Accessibility.h"
-#include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/Platform/Views/View.h"
 
 #include <QAbstractButton>
@@ -82,20 +81,12 @@ public:
 private:
     void refresh() override;
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
     ButtonGridView::ButtonModel model_;
     std::shared_ptr<ParameterViewModel> parameter_;
     std::shared_ptr<ParameterViewModel> useAlternative_;
     std::shared_ptr<ChordPopoverUpdateController> controller_;
     bool showsOn_ = false;
-    bool isClickInterrupted_ = false;
-    EditGuard click_{*this, {}, [this] {
-                         isClickInterrupted_ = true;
-                         setDown(false);
-                     }};
 };
 
 } // namespace zq
