@@ -42,8 +42,9 @@ protected:
     /// Drags a value slowly; upwards is positive.
     void drag(const std::string& name, int steps) const { Drag(row(name), controlOf(name)).by(0, -4 * steps, 1000); }
 
-    /// Opens a section that is closed, or closes it.
-    void toggle(const std::string& title) const { click(header(section(title))); }
+    /// Opens a section that is closed, or closes it. The root is the pane unless said otherwise.
+    void toggle(const std::string& title) const { toggle(title, pane()); }
+    void toggle(const std::string& title, QWidget& root) const { click(header(section(title, root))); }
 
     Names levels() const {
         Names names;
@@ -53,16 +54,17 @@ protected:
     }
 
     /// The titles, top to bottom. That of an open section ends in ":".
-    Names sections() const {
+    Names sections() const { return sections(pane()); }
+    Names sections(QWidget& root) const {
         Names titles;
-        for (CollapsibleSection* view : showing<CollapsibleSection>(pane()))
+        for (CollapsibleSection* view : showing<CollapsibleSection>(root))
             titles.push_back(accessibleName(header(*view)) + (view->section().isExpanded() ? ":" : ""));
         return titles;
     }
 
     Names rowsOf(const std::string& title) const {
         Names labels;
-        for (const PropertyRow* view : showing<PropertyRow>(section(title)))
+        for (const PropertyRow* view : showing<PropertyRow>(section(title, pane())))
             labels.push_back(view->label());
         return labels;
     }
@@ -88,8 +90,8 @@ protected:
 private:
     static QWidget& header(CollapsibleSection& section) { return *showing<QAbstractButton>(section).at(0); }
 
-    CollapsibleSection& section(const std::string& title) const {
-        for (CollapsibleSection* view : showing<CollapsibleSection>(pane())) {
+    CollapsibleSection& section(const std::string& title, QWidget& root) const {
+        for (CollapsibleSection* view : showing<CollapsibleSection>(root)) {
             if (accessibleName(header(*view)) == title)
                 return *view;
         }
