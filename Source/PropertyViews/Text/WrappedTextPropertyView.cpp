@@ -57,7 +57,11 @@ WrappedTextPropertyView::WrappedTextPropertyView(const std::string& label,
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& text) { options_.textViewModel->text = text.toStdString(); });
     // Only a key that changes the text takes Escape back: moving the caret, or a key that does nothing here, does not.
-    connect(this, &QLineEdit::textEdited, this, [this] { ignoreUpdate_ = false; });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        ignoreUpdate_ = false;
+        if (isEditing_)
+            typing_.hold();
+    });
     observe(*parameter_);
     observe(*options_.textViewModel);
     retain(options_.forceUpdatePublisher.subscribe([this] {
@@ -232,7 +236,15 @@ void WrappedTextPropertyView::focusOutEvent(QFocusEvent* event) {
     edit_.focusOut(*event);
 }
 
+// The text was typed for what was selected before: it is never sent, and the field shows what is selected now.
+void WrappedTextPropertyView::dropTyping() {
+    ignoreUpdate_ = true;
+    isUpdateForced_ = true;
+    setNeedsRefresh();
+}
+
 void WrappedTextPropertyView::endEditing() {
+    typing_.end();
     if (!std::exchange(isEditing_, false))
         return;
     qApp->removeEventFilter(this);

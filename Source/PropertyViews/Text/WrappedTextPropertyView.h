@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/PropertyViews/Text/SpokenTextField.h"
 #include "ZQApplication/PropertyViews/Text/TextEditSession.h"
 #include "ZQApplication/PropertyViews/Text/TextPropertyView.h"
@@ -41,6 +42,7 @@ private:
     bool catchUpWithParameter();
     void commitText();
     void endEditing();
+    void dropTyping();
 
     std::shared_ptr<ParameterViewModel> parameter_;
     std::shared_ptr<ParameterUpdateController> controller_;
@@ -57,6 +59,8 @@ private:
     bool wantsFocus_ = false;
     /// The click that brought the focus must leave the whole text selected.
     bool ignoresClick_ = false;
+    /// Held while the field shows text that the user typed, which the host's selection change drops as Escape would.
+    EditGuard typing_{*this, {}, [this] { dropTyping(); }};
     TextEditSession edit_;
 };
 
