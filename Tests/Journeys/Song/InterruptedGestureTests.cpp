@@ -68,7 +68,10 @@ void PrintTo(const Shown& shown, std::ostream* out) {
 }
 
 ObjectID chordNamed(const Song& song, const std::string& name) {
-    return std::ranges::find(song.chords, name, [](const Chord& chord) { return chord.harmony.name(); })->id;
+    const auto chord = std::ranges::find(song.chords, name, [](const Chord& each) { return each.harmony.name(); });
+    if (chord == song.chords.end())
+        throw std::runtime_error("No chord is named " + name);
+    return chord->id;
 }
 
 struct InterruptedGesture : SongJourney {
