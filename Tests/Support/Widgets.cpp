@@ -1,9 +1,11 @@
 #include "Support/Widgets.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMenu>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 
 namespace zq::test {
 
@@ -122,6 +124,74 @@ void Drag::release() {
     if (QWindow* window = std::exchange(window_, nullptr))
         QTest::mouseRelease(window, Qt::LeftButton, {}, window->mapFromGlobal(globalPosition_));
     settle();
+}
+
+std::string describe(HeldClick way) {
+    switch (way) {
+    case HeldClick::space:
+        return "Space";
+    case HeldClick::rightClickInside:
+        return "a right click inside";
+    case HeldClick::rightPressInside:
+        return "a right press inside";
+    }
+    return "?";
+}
+
+Steps heldClick(QWidget& button, HeldClick way, std::function<void()> meanwhile) {
+    const QPoint at = revealed(button, {});
+    const QPointer window = button.window()->windowHandle();
+    const auto mouse = [window, at](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons state, QPoint by = {}) {
+        return [=] {
+            if (window) {
+                qt_handleMouseEvent(window, at + by, window->mapToGlobal(at + by), state, button, type, {},
+                                    QTest::lastMouseTimestamp += 100);
+            }
+        };
+    };
+    constexpr Qt::MouseButtons both = Qt::LeftButton | Qt::RightButton;
+    const auto leftDown = [press = mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton)] {
+        // Long after any earlier click, so as not to be taken for a double click.
+        QTest::lastMouseTimestamp += 1000;
+        press();
+    };
+    switch (way) {
+    case HeldClick::space:
+        return {[&button] { button.setFocus(Qt::TabFocusReason); }, [] { QTest::keyPress(keyWindow(), Qt::Key_Space); },
+                std::move(meanwhile), [] { QTest::keyRelease(keyWindow(), Qt::Key_Space); }};
+    case HeldClick::rightClickInside:
+        return {leftDown, mouse(QEvent::MouseButtonPress, Qt::RightButton, both),
+                mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::LeftButton), std::move(meanwhile),
+                mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton)};
+    case HeldClick::rightPressInside:
+        return {leftDown,
+                std::move(meanwhile),
+                mouse(QEvent::MouseButtonPress, Qt::RightButton, both),
+                mouse(QEvent::MouseMove, Qt::NoButton, both, {2, 1}),
+                mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::LeftButton, {2, 1}),
+                mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {2, 1})};
+    }
+    throw std::logic_error("No such click");
+}
+
+void runSteps(const Steps& steps) {
+    for (const auto& step : steps) {
+        step();
+        settle();
+    }
+}
+
+void inRunningEventLoop(const Steps& steps) {
+    QEventLoop loop;
+    std::size_t next = 0;
+    std::function<void()> turn = [&] {
+        if (next == steps.size())
+            return loop.quit();
+        steps[next++]();
+        QTimer::singleShot(0, &loop, turn);
+    };
+    QTimer::singleShot(0, &loop, turn);
+    loop.exec();
 }
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -62,6 +63,29 @@ private:
     QPointer<QWindow> window_;
     QPoint globalPosition_;
 };
+
+/// Ways in which the click of a button can last while something else happens.
+enum class HeldClick {
+    /// Space goes down on the focused button, and then up.
+    space,
+    /// The left button goes down, the right button clicks, and the left button comes up.
+    rightClickInside,
+    /// The left button goes down; the right button goes down, moves a little and comes up; the left button comes up.
+    rightPressInside,
+};
+
+inline constexpr HeldClick heldClicks[] = {HeldClick::space, HeldClick::rightClickInside, HeldClick::rightPressInside};
+std::string describe(HeldClick way);
+
+/// The input of such a click, a step for each turn of the event loop. `meanwhile` comes just before the left button or
+/// Space comes up, or in the last case before the right button goes down.
+using Steps = std::vector<std::function<void()>>;
+Steps heldClick(QWidget& button, HeldClick way, std::function<void()> meanwhile);
+/// Runs each step and settles after it.
+void runSteps(const Steps& steps);
+/// Runs each step in a turn of its own of a running event loop, which then quits. Deferred deletions run there in
+/// another order than in `settle()`.
+void inRunningEventLoop(const Steps& steps);
 
 /// Keys go to the open popup, or else the window that has the focus.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

@@ -68,7 +68,7 @@ std::vector<AccessibleAction> DragAndTapGesture::accessibleActions() {
             }
             // A screen reader also reaches into windows that are not active, where there is no focus to lose.
             if (widget && !widget->hasFocus() && !isDragging())
-                edit_.end();
+                endSteps();
         };
         actions.push_back({QAccessibleActionInterface::increaseAction(), [adjust] { adjust(1); }});
         actions.push_back({QAccessibleActionInterface::decreaseAction(), [adjust] { adjust(-1); }});
@@ -103,7 +103,7 @@ bool DragAndTapGesture::eventFilter(QObject*, QEvent* event) {
         const auto& key = static_cast<QKeyEvent&>(*event);
         if (key.isAutoRepeat() || stepsForKey(key) == 0 || isDragging() || !edit_.isOpen())
             return false;
-        edit_.end();
+        endSteps();
         return true;
     }
     default:
@@ -146,11 +146,20 @@ void DragAndTapGesture::move(const QMouseEvent& event) {
 
 void DragAndTapGesture::release() {
     const bool wasDragging = isDragging();
+    const QPointer widget = &widget_;
     setPhase(Phase::idle);
-    if (wasDragging)
+    // The press is over, with any step that a key made inside it.
+    edit_.end();
+    if (widget && !wasDragging)
+        tap();
+}
+
+void DragAndTapGesture::endSteps() {
+    // A press still holds its gesture until it comes up, so that the host's selection change ends what is left of it.
+    if (phase_ == Phase::idle)
         edit_.end();
     else
-        tap();
+        edit_.endEdit();
 }
 
 bool DragAndTapGesture::pressKey(const QKeyEvent& event) {

@@ -41,8 +41,8 @@ public:
     bool hasOpenEdit() const { return edit_.isOpen(); }
     QRect area() const { return options_.area ? options_.area() : widget_.rect(); }
 
-    /// Calls the end action now, if steps are waiting for it.
-    void endSteps() { edit_.end(); }
+    /// Calls the end action now, if steps are waiting for it. A press that is down goes on.
+    void endSteps();
 
     /// Press, increase and decrease, for the widget's `AccessibleElement`.
     std::vector<AccessibleAction> accessibleActions();

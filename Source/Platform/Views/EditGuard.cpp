@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -39,7 +40,8 @@ private:
     EditGuard guard_;
 };
 
-/// Holds the gesture of a button from its press to its release.
+/// Holds the gesture of a button from the press of the left button or of Space to its release, which is what clicks
+/// it. A second mouse button, pressed or released meanwhile, neither ends that gesture nor starts it again.
 class PressedButton final : public QObject {
 public:
     explicit PressedButton(QAbstractButton& button)
@@ -48,25 +50,50 @@ public:
     }
 
 private:
+    static bool isLeft(const QEvent& event) {
+        return static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+    }
+
+    /// The keys on which a button goes down, and clicks as they come up.
+    static bool isClickKey(const QEvent& event) {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        return !key.isAutoRepeat() && (key.key() == Qt::Key_Space || key.key() == Qt::Key_Select);
+    }
+
     void comeUp() {
         isInterrupted_ = true;
         button_.setDown(false);
+    }
+
+    void pressDown() {
+        isInterrupted_ = false;
+        guard_.hold();
+    }
+
+    /// Answers whether the release must be kept from the button, so that it does not click.
+    bool comeUpFromPress() {
+        guard_.end();
+        return std::exchange(isInterrupted_, false);
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            isInterrupted_ = false;
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                guard_.hold();
+            if (isLeft(*event))
+                pressDown();
+            return false;
+        case QEvent::KeyPress:
+            if (isClickKey(*event))
+                pressDown();
             return false;
         case QEvent::MouseMove:
             // Coming back over the button would press it again.
             return isInterrupted_;
         case QEvent::MouseButtonRelease:
-            guard_.end();
-            return std::exchange(isInterrupted_, false);
+            return isLeft(*event) && comeUpFromPress();
+        case QEvent::KeyRelease:
+            return isClickKey(*event) && comeUpFromPress();
         default:
             return false;
         }
@@ -105,6 +132,10 @@ void EditGuard::hold() {
 
 void EditGuard::end() {
     std::erase(heldGuards, this);
+    endEdit();
+}
+
+void EditGuard::endEdit() {
     if (!isOpen())
         return;
     openGuard = nullptr;
@@ -115,7 +146,7 @@ void EditGuard::end() {
 
 void EditGuard::endAny() {
     if (openGuard)
-        openGuard->end();
+        openGuard->endEdit();
 }
 
 void EditGuard::interruptAny() {

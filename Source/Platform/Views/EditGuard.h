@@ -13,13 +13,16 @@ namespace zq {
 /// selection change interrupts changes nothing more. Keep it as a member of the widget that edits, call `hold()` when
 /// a gesture starts, such as at a press, and `begin()` before each relative change.
 ///
-/// An open edit ends with `end()`; when the widget is hidden, disabled or loses the focus; before a shortcut such as
-/// Undo runs or a click lands elsewhere; when another guard begins; and when the guard is destroyed. Because of the
-/// last, `endAction` should hold what it needs by value.
+/// An open edit ends with `end()` or `endEdit()`; when the widget is hidden, disabled or loses the focus; before a
+/// shortcut such as Undo runs or a click lands elsewhere; when another guard begins; and when the guard is destroyed.
+/// Because of the last, `endAction` should hold what it needs by value.
 ///
-/// Whatever ends an edit other than `end()`, another guard or the destruction also makes the widget let go, so that
-/// the rest of that gesture changes nothing until it starts again. Letting go is losing the mouse, unless
+/// Whatever ends an edit other than `end()`, `endEdit()`, another guard or the destruction also makes the widget let
+/// go, so that the rest of that gesture changes nothing until it starts again. Letting go is losing the mouse, unless
 /// `interruptAction` says otherwise, as a popup does that closes the way Escape closes it.
+///
+/// A gesture can hold several edits, as a press does with a key step made while the button is down: the hold lasts
+/// until the press comes up, whichever way its edits end.
 class EditGuard final : private QObject {
 public:
     EditGuard(QWidget& widget, std::function<void()> endAction, std::function<void()> interruptAction = {});
@@ -32,6 +35,8 @@ public:
     void hold();
     /// Ends the edit, if one is open, and the hold.
     void end();
+    /// Ends the edit, if one is open; the hold stays until `end()`, as the gesture goes on.
+    void endEdit();
     bool isOpen() const;
     bool isHeld() const;
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QUndoStack>
 
 namespace zq::test {
 namespace {
@@ -30,6 +31,15 @@ struct ChordJourney : FreshStart, SongJourney {
     void pickChord(const std::string& name, Qt::KeyboardModifiers modifiers = {}) {
         click(find(find(window(), "Chord Track"), name), {}, modifiers);
         wait();
+    }
+
+    auto idOf(const std::string& chord) const {
+        const auto& chords = song().chords;
+        const auto found =
+            std::ranges::find(chords, chord, [](const example::Chord& each) { return each.harmony.name(); });
+        if (found == chords.end())
+            throw std::runtime_error("No chord is named " + chord);
+        return found->id;
     }
 
     Names selectedChords() const {
@@ -137,14 +147,6 @@ TEST_F(ChordPopoverJourney, AButtonLeavesDifferentChordsDifferent) {
 }
 
 TEST_F(ChordPopoverJourney, WhatWasPressedForOneChordDoesNotReachTheNextThatTheHostSelects) {
-    const auto idOf = [this](const std::string& name) {
-        const auto& chords = song().chords;
-        const auto chord =
-            std::ranges::find(chords, name, [](const example::Chord& each) { return each.harmony.name(); });
-        if (chord == chords.end())
-            throw std::runtime_error("No chord is named " + name);
-        return chord->id;
-    };
     pickChord("Em");
     QWidget& seven = find(popover(), "extension/7");
     Drag held(seven, {seven.width() - 12, seven.height() / 2});
@@ -165,6 +167,38 @@ TEST_F(ChordPopoverJourney, WhatWasPressedForOneChordDoesNotReachTheNextThatTheH
     if (QApplication::activePopupWidget())
         pickFromMenu({"F"});
     EXPECT_THAT(selectedChords(), ElementsAre("G7"));
+}
+
+// Only the left button or Space that pressed a button can click it, and not once the host has selected another chord.
+TEST_F(ChordPopoverJourney, AButtonHeldByTheKeyOrWithASecondButtonDoesNotReachTheNextChord) {
+    // While the popover listens to MIDI input, its field does not take the focus when the chord changes, which would
+    // make Space let go of the button by itself.
+    tap("MIDI Input");
+    const QUndoStack& steps = window().history()->stack();
+    for (const HeldClick way : heldClicks) {
+        for (const auto& run : {runSteps, inRunningEventLoop}) {
+            SCOPED_TRACE(describe(way) + (run == inRunningEventLoop ? ", in the event loop" : ""));
+            pickChord("Em");
+            const int before = steps.index();
+            run(heldClick(find(popover(), "extension/7"), way, [] {}));
+            wait();
+            EXPECT_THAT(selectedChords(), ElementsAre("Em7"));
+            EXPECT_EQ(steps.index(), before + 1) << "It did not click exactly once";
+            window().history()->undo();
+
+            pickChord("Em");
+            example::Song changed;
+            run(heldClick(find(popover(), "extension/7"), way, [&] {
+                window().document().selectChord(idOf("Bb"));
+                changed = song();
+            }));
+            wait();
+            EXPECT_EQ(song(), changed);
+            EXPECT_THAT(selectedChords(), ElementsAre("Bb"));
+            if (steps.index() > before)
+                window().history()->undo();
+        }
+    }
 }
 
 TEST_F(ChordPopoverJourney, MidiInputStopsWithThePopoverAndStartsWithTheNext) {

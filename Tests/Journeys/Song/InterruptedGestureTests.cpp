@@ -2,11 +2,9 @@
 #include "ZQApplication/Inspectors/OrrinOS/InspectorPanel.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QMenu>
 #include <QScrollArea>
 #include <QTest>
-#include <QTimer>
 
 #include <ranges>
 
@@ -258,20 +256,6 @@ struct InterruptedGesture : SongJourney {
 
     std::optional<Drag> held;
 };
-
-/// Runs each step in a turn of its own of a running event loop, which then quits.
-void inRunningEventLoop(const std::vector<std::function<void()>>& steps) {
-    QEventLoop loop;
-    std::size_t next = 0;
-    std::function<void()> turn = [&] {
-        if (next == steps.size())
-            return loop.quit();
-        steps[next++]();
-        QTimer::singleShot(0, &loop, turn);
-    };
-    QTimer::singleShot(0, &loop, turn);
-    loop.exec();
-}
 
 const std::vector<SelectionChange>& selectionChanges() {
     using Mode = SelectionMode;

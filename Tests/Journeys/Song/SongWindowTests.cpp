@@ -329,6 +329,23 @@ TEST_F(InterruptedPress, OnAValueReachesNeitherTheOldNorTheNewSelection) {
     }
 }
 
+TEST_F(InterruptedPress, WithAKeyStepInsideItReachesNeitherTheOldNorTheNewSelection) {
+    window().select("Gtr");
+    pressThenDrag("qRange", [&] {
+        press(Qt::Key_Up);
+        EXPECT_EQ(region("Gtr").qRange, 1);
+        window().document().selectRegion(idOf("Gtr Solo"));
+    });
+    expectNothingChanged();
+    EXPECT_EQ(region("Gtr Solo").qRange, 0);
+
+    // Left alone, the press goes on to drag what it was pressed on.
+    window().select("Gtr");
+    pressThenDrag("qRange", [] { press(Qt::Key_Down); });
+    EXPECT_GT(region("Gtr").qRange, 1);
+    EXPECT_EQ(region("Gtr Solo").qRange, 0);
+}
+
 TEST_F(InterruptedPress, BeforeATakeIsSelectedLeavesTheFolderAloneAndShowsTheTake) {
     window().select("Keys");
     const ObjectID take = region("Verse").takes.front().id;

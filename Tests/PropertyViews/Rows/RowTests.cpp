@@ -1,5 +1,6 @@
 #include "PropertyViews/Value/RowFixture.h"
 #include "ZQApplication/Host/QuickHelp.h"
+#include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/Platform/Views/NavigationStack.h"
 #include "ZQApplication/PropertyViews/Actions/LeftRightActionsView.h"
 #include "ZQApplication/PropertyViews/Builder/ParameterRows.h"
@@ -92,6 +93,18 @@ TEST_F(Row, EachOfTwoActionsFollowsItsOwnParameter) {
     click(find(row, "more"));
     EXPECT_EQ(requests->taken(), Log{"action 2 - -1"});
     EXPECT_EQ(find(row, "more").parentWidget()->width(), 112);
+}
+
+TEST_F(Row, AnActionHeldByTheKeyOrWithASecondButtonIsNoClickOnceTheHostSelectsAnotherObject) {
+    QWidget& row = show(new LeftRightActionsPropertyView("Tempo", {"-", parameter, "Less", "less"},
+                                                         {"+", second, "More", "more"}, requests));
+    for (const HeldClick way : heldClicks) {
+        SCOPED_TRACE(describe(way));
+        runSteps(heldClick(find(row, "more"), way, [] {}));
+        EXPECT_EQ(requests->taken(), Log{"action 2 - -1"});
+        runSteps(heldClick(find(row, "more"), way, EditGuard::interruptAny));
+        EXPECT_EQ(requests->taken(), Log{});
+    }
 }
 
 TEST_F(Row, ANavigationRowLeadsOnOnlyWhileBothTextsAreEnabled) {

@@ -1,0 +1,101 @@
+#include "RowFixture.h"
+#include "ZQApplication/Platform/Views/EditGuard.h"
+#include "ZQApplication/PropertyViews/Clock/ClockPropertyView.h"
+#include "ZQApplication/PropertyViews/Note/NotePropertyView.h"
+#include "ZQApplication/PropertyViews/Range/LowHighValuePropertyView.h"
+#include "ZQApplication/PropertyViews/Value/TimeSignaturePropertyView.h"
+#include "ZQApplication/PropertyViews/Value/ValuePropertyView.h"
+
+#include <QTest>
+
+namespace zq::test {
+namespace {
+
+/// A press on a box that steps with the keys, held while the keys step it.
+class PressOnABox : public RowFixture {
+protected:
+    struct Box {
+        std::string kind;
+        std::function<QWidget*(PressOnABox&)> make;
+        /// The identifier of the box in the row, if it is not the row itself.
+        std::string name{};
+    };
+
+    static const std::vector<Box>& boxes() {
+        static const std::vector<Box> all{
+            {"value", [](PressOnABox& f) { return new ValuePropertyView("Gain", f.parameter, f.requests, "gain"); }},
+            {"clock field",
+             [](PressOnABox& f) {
+                 f.parameter->setClockValue({3, 2, 0, 0, 0});
+                 return new ClockPropertyView("Length", f.parameter, f.requests, "length",
+                                              {.numClockFields = 2, .singleLineLayout = true, .isLength = true});
+             },
+             "Beat"},
+            {"range",
+             [](PressOnABox& f) {
+                 return new LowHighValuePropertyView("Keys", f.parameter, f.second, f.requests, "low", "high");
+             },
+             "low"},
+            {"note",
+             [](PressOnABox& f) {
+                 f.parameter->setNoteValue(ChromaticNote(60));
+                 return new NotePropertyView("Root", f.parameter, f.requests, "root");
+             }},
+            {"time signature",
+             [](PressOnABox& f) {
+                 f.second->menuItems = std::vector<ParameterMenuItem>{ParameterMenuItem::Item{0, "4"}};
+                 return new TimeSignaturePropertyView("Meter", f.parameter, f.second, f.requests, "meter", "top",
+                                                      "bottom");
+             },
+             "top"},
+        };
+        return all;
+    }
+
+    QWidget& showBox(const Box& box) {
+        QWidget& row = show(box.make(*this));
+        return box.name.empty() ? row : find(row, box.name);
+    }
+};
+
+/// Presses on the box, steps up and down with the keys, and drags and lets go, with `meanwhile` before the drag.
+Steps pressStepAndDrag(QWidget& box, std::function<void()> meanwhile) {
+    const QPoint centre = box.mapFromGlobal(QAccessible::queryAccessibleInterface(&box)->rect().center());
+    const QPoint at = box.mapTo(box.window(), centre);
+    const QPointer window = box.window()->windowHandle();
+    return {[=] { QTest::mousePress(window, Qt::LeftButton, {}, at); },
+            [=] { QTest::keyClick(window, Qt::Key_Up); },
+            [=] { QTest::keyClick(window, Qt::Key_Down); },
+            std::move(meanwhile),
+            [=] { QTest::mouseMove(window, at - QPoint(0, 30), 100); },
+            [=] { QTest::mouseMove(window, at - QPoint(0, 60), 100); },
+            [=] { QTest::mouseRelease(window, Qt::LeftButton, {}, at - QPoint(0, 60)); }};
+}
+
+std::size_t endsIn(const Log& log) {
+    return std::ranges::count_if(log, [](const std::string& line) { return line.starts_with("end"); });
+}
+
+TEST_F(PressOnABox, EndsWithItsKeyStepsOnlyWhenTheButtonComesUp) {
+    for (const Box& box : boxes()) {
+        for (const auto& run : {runSteps, inRunningEventLoop}) {
+            SCOPED_TRACE(box.kind + (run == inRunningEventLoop ? ", in the event loop" : ""));
+            QWidget& control = showBox(box);
+            run(pressStepAndDrag(control, [] {}));
+            const Log alone = requests->taken();
+            // Each key step is an edit of its own, and so is the drag that follows them.
+            EXPECT_EQ(endsIn(alone), 3U) << testing::PrintToString(alone);
+
+            Log stepped;
+            run(pressStepAndDrag(control, [&] {
+                stepped = requests->taken();
+                EditGuard::interruptAny();
+            }));
+            EXPECT_EQ(endsIn(stepped), 2U) << testing::PrintToString(stepped);
+            EXPECT_EQ(requests->taken(), Log{}) << "The press reached the host's new selection";
+        }
+    }
+}
+
+} // namespace
+} // namespace zq::test
