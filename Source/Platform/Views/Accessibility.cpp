@@ -30,6 +30,14 @@ public:
     QAccessible::Role accessibleRole() const override { return QAccessible::Client; }
 };
 
+/// Whether the box's list is showing, found among the box's children rather than through `QComboBox::view()`: that
+/// builds the list on its first call, which makes and drops a menu, and Qt then hands the focus to an open popup's
+/// focus widget. A list that was never built is not shown, and reading the box changes nothing.
+bool isListShown(const QComboBox& box) {
+    const auto* list = box.findChild<QAbstractItemView*>();
+    return list && list->isVisible();
+}
+
 /// Speaks for any `QComboBox`, ours or the host's. On this desktop Qt's own interface names a combo box after its
 /// entry, so that a menu labelled "Preset" would be heard as "Every Stem". Here the name is the box's label (its
 /// accessible name or its buddy's text) and the entry is its value.
@@ -47,12 +55,12 @@ public:
     }
     void addAccessibleState(QAccessible::State& state) const override {
         state.expandable = state.hasPopup = true;
-        state.expanded = box_ && box_->view()->isVisible();
+        state.expanded = box_ && isListShown(*box_);
         state.editable = box_ && box_->isEditable();
     }
     std::vector<AccessibleAction> accessibleActions() override {
         const auto toggle = [box = box_] {
-            if (box && box->view()->isVisible())
+            if (box && isListShown(*box))
                 box->hidePopup();
             else if (box)
                 box->showPopup();

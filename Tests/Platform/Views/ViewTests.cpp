@@ -1,6 +1,7 @@
 #include "Support/Widgets.h"
 #include "ZQApplication/Platform/Views/Accessibility.h"
 #include "ZQApplication/Platform/Views/ControlStyle.h"
+#include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/Platform/Views/Environment.h"
 #include "ZQApplication/Platform/Views/FocusRing.h"
 #include "ZQApplication/Platform/Views/Label.h"
@@ -118,6 +119,33 @@ TEST(AccessibleElement, AComboBoxIsNamedByItsLabelAndValuedByItsEntry) {
     EXPECT_TRUE(named->view()->isVisible());
     EXPECT_TRUE(accessibleState(*named).expanded);
     named->hidePopup();
+}
+
+TEST(AccessibleElement, ReadingAComboBoxChangesNeitherTheFocusNorAnOpenEdit) {
+    auto* box = new QComboBox;
+    box->addItems({"Replace", "Add"});
+    auto* control = new QLineEdit;
+    auto* anchor = new QPushButton("Anchor");
+    const auto window = shown(vStack({box, control, anchor, spacer()}), {400, 300});
+    int endings = 0;
+    EditGuard edit(*control, [&endings] { ++endings; });
+    // As a screen reader's step on a control under an open popover: the focus is on the control, not in the popover.
+    const auto popover = presentPopover(*anchor, new QLineEdit);
+    control->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    ASSERT_TRUE(edit.begin());
+
+    // The box has never opened, so its list has never been built.
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(box)->state().expanded);
+    EXPECT_EQ(QApplication::focusWidget(), control);
+    EXPECT_TRUE(edit.isOpen());
+    EXPECT_EQ(endings, 0);
+
+    press(Qt::Key_Escape);
+    box->showPopup();
+    EXPECT_TRUE(accessibleState(*box).expanded);
+    box->hidePopup();
+    EXPECT_FALSE(accessibleState(*box).expanded);
 }
 
 TEST(SwappedContent, RebuildsOnlyForANewKeyAndKeepsTheFocusOrder) {
