@@ -111,7 +111,7 @@ SequencerWindow::SequencerWindow()
     editModeMenu_->setCurrentIndex(EditMode::velocity);
     accessibilityLabel(*editModeMenu_, "Edit Mode");
     auto* keyAndScale = new QCheckBox("Offer key and scale");
-    keyAndScale->setChecked(sequencer_->offersKeyAndScale);
+    keyAndScale->setChecked(sequencer_->globalKeyAndScaleEnabled());
 
     setCentralWidget(vStack({hStack({new Label("Edit Mode"), editModeMenu_, spacer(), keyAndScale}),
                              {steps_, 1},
@@ -127,7 +127,7 @@ SequencerWindow::SequencerWindow()
         if (std::exchange(sequencer_->selectedRow, row) != row)
             EditGuard::interruptAny();
     });
-    connect(keyAndScale, &QCheckBox::toggled, this, [this](bool isOn) { sequencer_->offersKeyAndScale = isOn; });
+    connect(keyAndScale, &QCheckBox::toggled, this, [this](bool isOn) { sequencer_->offerKeyAndScale(isOn); });
     observers_.push_back(sequencer_->document.didChange.connect([this](ChangeCause) { showPattern(); }));
     observers_.push_back(sequencer_->didAskToDismiss.connect([this] {
         if (popover_)
@@ -196,8 +196,10 @@ void SequencerWindow::configurePitch() {
         std::make_shared<StepSequencerPitchConfigInteractor>(sequencer_));
     components.controller()->update();
     auto* view = new StepSequencerPitchConfigView(components.viewModel(), components.controller(), sequencer_);
-    view->retain(sequencer_->document.didChange.connect(
-        [controller = components.controller()](ChangeCause) { controller->update(); }));
+    // The Key and Scale rows show only while the host offers them.
+    const auto update = [controller = components.controller()](const auto&...) { controller->update(); };
+    view->retain(sequencer_->document.didChange.connect(update));
+    view->retain(sequencer_->keyAndScaleOfferDidChange.connect(update));
     present(*pitchButton_, view, StepSequencerPitchConfigView::preferredHeight);
 }
 

@@ -68,6 +68,17 @@ struct SequencerJourney : testing::Test {
         return changed;
     }
 
+    /// The name and value of each showing control in the open popover, as a screen reader finds them.
+    static std::vector<std::string> spokenPopover() {
+        std::vector<std::string> spoken;
+        for (QWidget* widget : openPopup().findChildren<QWidget*>()) {
+            if (widget->isVisible() && accessibleName(*widget) + accessibleValue(*widget) != "")
+                spoken.push_back(widget->objectName().toStdString() + ": " + accessibleName(*widget) + " = " +
+                                 accessibleValue(*widget));
+        }
+        return spoken;
+    }
+
     /// Every label of the open popover has the room that its text needs.
     static void expectNothingClipped() {
         QWidget& popover = openPopup();
@@ -216,6 +227,19 @@ TEST_F(SequencerJourney, ThePitchFooterFollowsTheMenus) {
     click(find(window(), "Offer key and scale"), {8, 8});
     click(find(window(), "Pitch…"));
     EXPECT_TRUE(shows("pitchSource") && !shows("key") && !shows("scale"));
+}
+
+TEST_F(SequencerJourney, TheOpenPitchPopoverFollowsWhetherKeyAndScaleAreOffered) {
+    open("pitch");
+    for (const bool isOffered : {false, true}) {
+        // As a screen reader can, behind the popover.
+        performAccessibleAction(find(window(), "Offer key and scale"), QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(shows("key") && shows("scale"), isOffered);
+        const std::vector<std::string> shown = spokenPopover();
+        press(Qt::Key_Escape);
+        click(find(window(), "Pitch…"));
+        EXPECT_EQ(shown, spokenPopover()) << "offered: " << isOffered;
+    }
 }
 
 } // namespace
