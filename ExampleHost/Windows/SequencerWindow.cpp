@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTableWidget>
 
 namespace zq::example {
@@ -50,6 +51,25 @@ private:
     int preferredHeight_;
 };
 
+/// Keeps exactly one row of the steps selected, as the sequencer always has a selected row.
+///
+/// A command that would leave none selected (Ctrl and a click on the selected row, or the clearing with which a screen
+/// reader's selection begins) changes nothing, and one that selects replaces the row. Re-selecting once the selection
+/// has become empty would not do: a screen reader clears and then adds, which would leave two rows selected.
+class RowSelection final : public QItemSelectionModel {
+public:
+    using QItemSelectionModel::QItemSelectionModel;
+    using QItemSelectionModel::select;
+
+    void select(const QItemSelection& selection, SelectionFlags command) override {
+        if (selection.isEmpty())
+            return;
+        const QModelIndex row = selection.constFirst().topLeft();
+        if (command.testFlag(Select) || (command.testFlag(Toggle) && !isRowSelected(row.row(), row.parent())))
+            QItemSelectionModel::select(QItemSelection(row, row), ClearAndSelect | Rows);
+    }
+};
+
 QTableWidget* stepTable(const Pattern& pattern) {
     auto* table = new QTableWidget(saturate<int>(pattern.rows.size()), PatternRow::stepCount);
     for (int row = 0; row < table->rowCount(); ++row) {
@@ -66,6 +86,9 @@ QTableWidget* stepTable(const Pattern& pattern) {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
     table->setCornerButtonEnabled(false);
+    // The view leaves the deletion of its former selection model to us.
+    const std::unique_ptr<QItemSelectionModel> former(table->selectionModel());
+    table->setSelectionModel(new RowSelection(table->model(), table));
     table->selectRow(0);
     accessibilityLabel(*table, "Steps");
     return table;
@@ -88,7 +111,7 @@ SequencerWindow::SequencerWindow()
     editModeMenu_->setCurrentIndex(EditMode::velocity);
     accessibilityLabel(*editModeMenu_, "Edit Mode");
     auto* keyAndScale = new QCheckBox("Offer key and scale");
-    keyAndScale->setChecked(sequencer_->offersKeyAndScale);
+    keyAndScale->setChecked(sequencer_->globalKeyAndScaleEnabled());
 
     setCentralWidget(vStack({hStack({new Label("Edit Mode"), editModeMenu_, spacer(), keyAndScale}),
                              {steps_, 1},
@@ -98,11 +121,13 @@ SequencerWindow::SequencerWindow()
     resize(scaled(620, *this), scaled(300, *this));
 
     connect(editModeMenu_, &QComboBox::currentIndexChanged, this, [this] { showPattern(); });
-    connect(steps_, &QTableWidget::currentCellChanged, this, [this](int row) {
+    // The row shown selected, which a screen reader can change without moving the current cell.
+    connect(steps_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const Int row = steps_->selectionModel()->selectedRows().value(0).row();
         if (std::exchange(sequencer_->selectedRow, row) != row)
             EditGuard::interruptAny();
     });
-    connect(keyAndScale, &QCheckBox::toggled, this, [this](bool isOn) { sequencer_->offersKeyAndScale = isOn; });
+    connect(keyAndScale, &QCheckBox::toggled, this, [this](bool isOn) { sequencer_->offerKeyAndScale(isOn); });
     observers_.push_back(sequencer_->document.didChange.connect([this](ChangeCause) { showPattern(); }));
     observers_.push_back(sequencer_->didAskToDismiss.connect([this] {
         if (popover_)
@@ -171,8 +196,10 @@ void SequencerWindow::configurePitch() {
         std::make_shared<StepSequencerPitchConfigInteractor>(sequencer_));
     components.controller()->update();
     auto* view = new StepSequencerPitchConfigView(components.viewModel(), components.controller(), sequencer_);
-    view->retain(sequencer_->document.didChange.connect(
-        [controller = components.controller()](ChangeCause) { controller->update(); }));
+    // The Key and Scale rows show only while the host offers them.
+    const auto update = [controller = components.controller()](const auto&...) { controller->update(); };
+    view->retain(sequencer_->document.didChange.connect(update));
+    view->retain(sequencer_->keyAndScaleOfferDidChange.connect(update));
     present(*pitchButton_, view, StepSequencerPitchConfigView::preferredHeight);
 }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <random>
+#include <utility>
 
 namespace zq::example {
 
@@ -34,7 +35,12 @@ public:
     bool pitchSourceEnabled(ZQStepSequencerPitchSource) const override { return true; }
     void didSelectPitchSource(ZQStepSequencerPitchSource source) override;
 
-    bool globalKeyAndScaleEnabled() const override { return offersKeyAndScale; }
+    bool globalKeyAndScaleEnabled() const override { return offersKeyAndScale_; }
+    /// Sends `keyAndScaleOfferDidChange` when the answer of `globalKeyAndScaleEnabled` changes.
+    void offerKeyAndScale(bool isOffered) {
+        if (std::exchange(offersKeyAndScale_, isOffered) != isOffered)
+            keyAndScaleOfferDidChange.send();
+    }
     JXKEYSCALE globalScaleRoot() const override { return document.state().key; }
     std::vector<Number> scaleRoots() const override { return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}; }
     void didSelectGlobalScaleRoot(JXKEYSCALE root) override;
@@ -44,8 +50,8 @@ public:
 
     Document<Pattern> document;
     Int selectedRow = 0;
-    bool offersKeyAndScale = true;
     Signal<> settingsDidChange;
+    Signal<> keyAndScaleOfferDidChange;
     Signal<> didAskToDismiss;
 
 private:
@@ -54,6 +60,7 @@ private:
 
     ZQStepSequencerConfig config_;
     ZQStepSequencerClockConfig clockConfig_;
+    bool offersKeyAndScale_ = true;
     std::map<ZQStepSequencerEditMode, std::shared_ptr<RandomizationSettings>> settings_;
     std::minstd_rand random_;
 };

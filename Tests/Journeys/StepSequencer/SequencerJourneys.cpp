@@ -6,8 +6,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QList>
 #include <QTableWidget>
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <optional>
 
 namespace zq::test {
 namespace {
@@ -36,6 +40,43 @@ struct SequencerJourney : testing::Test {
         click(scrubber(identifier));
         type(text);
         press(Qt::Key_Return);
+    }
+
+    QTableWidget& steps() const { return find<QTableWidget>(window(), "Steps"); }
+
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) const {
+        click(*steps().viewport(), steps().visualRect(steps().model()->index(row, 3)).center(), modifiers);
+    }
+
+    QAccessibleTableInterface& spokenSteps() const {
+        return *QAccessible::queryAccessibleInterface(&steps())->tableInterface();
+    }
+
+    /// The rows that a screen reader says are selected, which are also those painted as selected.
+    std::vector<int> rowsShownSelected() const {
+        const QList<int> rows = spokenSteps().selectedRows();
+        return {rows.begin(), rows.end()};
+    }
+
+    std::vector<int> rowsChanged() const {
+        std::vector<int> changed;
+        const auto& rows = window().sequencer().document.state().rows;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (rows[row] != example::Pattern().rows.at(row))
+                changed.push_back(static_cast<int>(row));
+        }
+        return changed;
+    }
+
+    /// The name and value of each showing control in the open popover, as a screen reader finds them.
+    static std::vector<std::string> spokenPopover() {
+        std::vector<std::string> spoken;
+        for (QWidget* widget : openPopup().findChildren<QWidget*>()) {
+            if (widget->isVisible() && accessibleName(*widget) + accessibleValue(*widget) != "")
+                spoken.push_back(widget->objectName().toStdString() + ": " + accessibleName(*widget) + " = " +
+                                 accessibleValue(*widget));
+        }
+        return spoken;
     }
 
     /// Every label of the open popover has the room that its text needs.
@@ -84,6 +125,39 @@ TEST_F(SequencerJourney, ARandomizePressedForOneRowDoesNothingWhenTheHostSelects
     held.release();
     EXPECT_EQ(window().sequencer().selectedRow, 1);
     EXPECT_EQ(window().sequencer().document.state(), example::Pattern());
+}
+
+TEST_F(SequencerJourney, RandomizeRowChangesTheRowShownSelectedHoweverItWasSelected) {
+    struct Case {
+        std::string way;
+        /// A plain click on a row first, where there is one.
+        std::optional<int> clicked;
+        std::function<void()> select;
+        int row;
+    };
+    const Case cases[] = {
+        {"a click", 1, [] {}, 1},
+        {"the Down key", 1, [] { press(Qt::Key_Down); }, 2},
+        {"the Up key", 2, [] { press(Qt::Key_Up); }, 1},
+        {"a screen reader's selection", std::nullopt, [&] { spokenSteps().selectRow(2); }, 2},
+        {"a screen reader's action on a cell", std::nullopt,
+         [&] { spokenSteps().cellAt(1, 3)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction()); },
+         1},
+        {"Ctrl and a click on the selected row", 1, [&] { clickRow(1, Qt::ControlModifier); }, 1},
+    };
+    for (const auto& [way, clicked, select, row] : cases) {
+        SCOPED_TRACE(way);
+        open("randomize");
+        press(Qt::Key_Escape);
+        if (clicked)
+            clickRow(*clicked);
+        select();
+        settle();
+        EXPECT_EQ(rowsShownSelected(), std::vector{row});
+        click(find(window(), "Randomize Row…"));
+        click(find(openPopup(), "randomize"));
+        EXPECT_EQ(rowsChanged(), rowsShownSelected());
+    }
 }
 
 TEST_F(SequencerJourney, EachPopoverShowsWhereTheKeysGoAndGivesTheFocusBackToItsButton) {
@@ -153,6 +227,19 @@ TEST_F(SequencerJourney, ThePitchFooterFollowsTheMenus) {
     click(find(window(), "Offer key and scale"), {8, 8});
     click(find(window(), "Pitch…"));
     EXPECT_TRUE(shows("pitchSource") && !shows("key") && !shows("scale"));
+}
+
+TEST_F(SequencerJourney, TheOpenPitchPopoverFollowsWhetherKeyAndScaleAreOffered) {
+    open("pitch");
+    for (const bool isOffered : {false, true}) {
+        // As a screen reader can, behind the popover.
+        performAccessibleAction(find(window(), "Offer key and scale"), QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(shows("key") && shows("scale"), isOffered);
+        const std::vector<std::string> shown = spokenPopover();
+        press(Qt::Key_Escape);
+        click(find(window(), "Pitch…"));
+        EXPECT_EQ(shown, spokenPopover()) << "offered: " << isOffered;
+    }
 }
 
 } // namespace
