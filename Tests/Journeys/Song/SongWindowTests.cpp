@@ -334,9 +334,11 @@ TEST_F(InterruptedPress, WithAKeyStepInsideItReachesNeitherTheOldNorTheNewSelect
     pressThenDrag("qRange", [&] {
         press(Qt::Key_Up);
         EXPECT_EQ(region("Gtr").qRange, 1);
+        press(Qt::Key_Down);
         window().document().selectRegion(idOf("Gtr Solo"));
     });
     expectNothingChanged();
+    EXPECT_EQ(region("Gtr").qRange, 0);
     EXPECT_EQ(region("Gtr Solo").qRange, 0);
 
     // Left alone, the press goes on to drag what it was pressed on.
