@@ -21,8 +21,8 @@ namespace zq {
 /// go, so that the rest of that gesture changes nothing until it starts again. Letting go is losing the mouse, unless
 /// `interruptAction` says otherwise, as a popup does that closes the way Escape closes it.
 ///
-/// A gesture can hold several edits, as a press does with a key step made while the button is down: the hold lasts
-/// until the press comes up, whichever way its edits end.
+/// A gesture can hold several edits, as a press does with a key step made while the button is down. An edit that
+/// `endEdit()` or another guard ends leaves the hold as it is, so that it lasts until `end()`, at the release.
 class EditGuard final : private QObject {
 public:
     EditGuard(QWidget& widget, std::function<void()> endAction, std::function<void()> interruptAction = {});
