@@ -157,8 +157,12 @@ Steps heldClick(QWidget& button, HeldClick way, std::function<void()> meanwhile)
     };
     switch (way) {
     case HeldClick::space:
-        return {[&button] { button.setFocus(Qt::TabFocusReason); }, [] { QTest::keyPress(keyWindow(), Qt::Key_Space); },
-                std::move(meanwhile), [] { QTest::keyRelease(keyWindow(), Qt::Key_Space); }};
+        return {[focused = QPointer(&button)] {
+                    if (focused)
+                        focused->setFocus(Qt::TabFocusReason);
+                },
+                [] { QTest::keyPress(keyWindow(), Qt::Key_Space); }, std::move(meanwhile),
+                [] { QTest::keyRelease(keyWindow(), Qt::Key_Space); }};
     case HeldClick::rightClickInside:
         return {leftDown, mouse(QEvent::MouseButtonPress, Qt::RightButton, both),
                 mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::LeftButton), std::move(meanwhile),
