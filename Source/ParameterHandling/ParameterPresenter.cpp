@@ -119,12 +119,21 @@ void ParameterPresenter::beginCycle(Int parameterID) {
 }
 
 void ParameterPresenter::endUpdate() {
+    endCycle();
+    present(*std::shared_ptr(lastParameters_));
+    publisher_->endUpdate();
+}
+
+void ParameterPresenter::endUpdateWithoutPresenting() {
+    endCycle();
+    publisher_->endUpdate();
+}
+
+void ParameterPresenter::endCycle() {
     numericTransformer_.referenceParameter.reset();
     clockTransformer_.referenceParameter.reset();
     midiTransformer_.clearReferenceParameter();
     parameterInUpdateCycle_.reset();
-    present(*std::shared_ptr(lastParameters_));
-    publisher_->endUpdate();
 }
 
 void ParameterPresenter::apply(const ParameterData& data, ParameterViewModel& target) {

@@ -26,6 +26,8 @@ public:
     void beginUpdate(Int parameterID);
     void beginUpdateWithoutLCDUpdate(Int parameterID);
     void endUpdate();
+    /// Ends the edit and leaves the view model as it is, for an inspector that is no longer shown.
+    void endUpdateWithoutPresenting();
 
     void apply(const ParameterData& data, ParameterViewModel& target);
     void applyElements(const std::vector<ParameterData>& elements, ParameterViewModel& target);
@@ -40,6 +42,7 @@ private:
 
     void present(const Snapshots& parameters);
     void beginCycle(Int parameterID);
+    void endCycle();
 
     std::shared_ptr<GatedParameterUpdatePublisher> publisher_;
     NumericParameterDataTransformer numericTransformer_;

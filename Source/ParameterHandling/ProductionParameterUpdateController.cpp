@@ -35,23 +35,36 @@ std::shared_ptr<void> ProductionParameterUpdateController::beginEdit(Int paramet
     return self;
 }
 
+void ProductionParameterUpdateController::triggerAction(const ActionParameterRequest& request) {
+    if (isShown())
+        store_->triggerAction(request);
+}
+
 void ProductionParameterUpdateController::setParameter(const ClockParameterSetRequest& request) {
+    if (!isShown())
+        return;
     const auto self = beginEdit(request.parameterID);
     store_->setParameter(request);
 }
 
 void ProductionParameterUpdateController::changeParameter(const NumericParameterChangeRequest& request) {
+    if (!isShown())
+        return;
     const auto self = beginEdit(request.parameterID);
     store_->changeParameter(request);
 }
 
 void ProductionParameterUpdateController::changeParameterWithoutLCDUpdate(
     const NumericParameterChangeRequest& request) {
+    if (!isShown())
+        return;
     const auto self = beginEdit(request.parameterID, false);
     store_->changeParameter(request);
 }
 
 void ProductionParameterUpdateController::changeParameter(const ClockParameterChangeRequest& request) {
+    if (!isShown())
+        return;
     const auto self = beginEdit(request.parameterID);
     store_->changeParameter(request);
 }
@@ -61,11 +74,17 @@ void ProductionParameterUpdateController::endUpdate(Int parameterID) {
         return;
     const auto self = weak_from_this().lock();
     store_->endUpdate(parameterID);
-    presenter_->endUpdate();
+    // The last snapshot of an inspector that is not shown would write its sections over those of the one shown.
+    if (isShown())
+        presenter_->endUpdate();
+    else
+        presenter_->endUpdateWithoutPresenting();
     undoTransaction_.close();
 }
 
 void ProductionParameterUpdateController::paste(const ParameterViewModel& to, bool isLength) {
+    if (!isShown())
+        return;
     const auto self = weak_from_this().lock();
     const Int parameterID = to.id;
     const bool wasEditing = undoTransaction_.hasOpenUndoTransaction;

@@ -11,6 +11,11 @@ class ParameterPresenter;
 
 /// Passes requests on to a store, and brackets each continuous edit in one of the host's undo groups. An edit that is
 /// still going on when the controller is destroyed ends with it.
+///
+/// While the store's updates are disabled, the inspector is not shown, yet a view of it can still take input: a key
+/// that was already queued reaches the page shown so far before the pane turns to another inspector's. The store's
+/// selection is that of the inspector shown by then, so such a request is dropped: it changes nothing, opens no undo
+/// group and presents nothing. An edit that was open when the updates were disabled still closes its group.
 class ProductionParameterUpdateController final
     : public ParameterUpdateController,
       public std::enable_shared_from_this<ProductionParameterUpdateController> {
@@ -30,12 +35,12 @@ public:
     void disableUpdates() override { store_->disableUpdates(); }
     void enableUpdates() override { store_->enableUpdates(); }
 
-    void setParameter(const NumericParameterChangeRequest& request) override { store_->setParameter(request); }
-    void setParameter(const MidiParameterSetRequest& request) override { store_->setParameter(request); }
-    void setParameter(const StringParameterChangeRequest& request) override { store_->setParameter(request); }
-    void setParameter(const BoolParameterChangeRequest& request) override { store_->setParameter(request); }
-    void setParameter(const SelectableParameterChangeRequest& request) override { store_->setParameter(request); }
-    void triggerAction(const ActionParameterRequest& request) override { store_->triggerAction(request); }
+    void setParameter(const NumericParameterChangeRequest& request) override { set(request); }
+    void setParameter(const MidiParameterSetRequest& request) override { set(request); }
+    void setParameter(const StringParameterChangeRequest& request) override { set(request); }
+    void setParameter(const BoolParameterChangeRequest& request) override { set(request); }
+    void setParameter(const SelectableParameterChangeRequest& request) override { set(request); }
+    void triggerAction(const ActionParameterRequest& request) override;
 
     void setParameter(const ClockParameterSetRequest& request) override;
     void changeParameter(const NumericParameterChangeRequest& request) override;
@@ -52,6 +57,12 @@ public:
     }
 
 private:
+    bool isShown() const { return store_->isUpdateEnabled(); }
+    template <class Request>
+    void set(const Request& request) {
+        if (isShown())
+            store_->setParameter(request);
+    }
     /// Answers an owner of the controller, to hold until the request is through: the host may drop the inspector.
     [[nodiscard]] std::shared_ptr<void> beginEdit(Int parameterID, bool showsInDisplay = true);
 

@@ -15,6 +15,12 @@ constexpr ID lastCase(ID) {
     return ID::flag;
 }
 
+/// Counts how often the presenter brings the view models up to date, as a section selector hears of it.
+struct Presentations final : ParameterViewModelUpdateDelegate {
+    void presenterDidUpdateViewModel(const ParameterListViewModel&) override { ++count; }
+    int count = 0;
+};
+
 struct EditCycleTest : testing::Test {
     EditCycleTest() {
         store->autoUpdate = true;
@@ -41,6 +47,7 @@ struct EditCycleTest : testing::Test {
                                   .undoTransaction = host,
                                   .axAnnouncementService = host,
                                   .clipboard = std::make_shared<InspectorClipboard>()});
+        builder.setParameterViewModelUpdateDelegate(presentations);
         list = builder.viewModel();
         controller = builder.controller();
     }
@@ -52,6 +59,7 @@ struct EditCycleTest : testing::Test {
     SegmentedValue position{5, 1, 1, 1, 1};
     std::function<void()> afterStep = [] {};
     std::shared_ptr<HostLog> host = std::make_shared<HostLog>();
+    std::shared_ptr<Presentations> presentations = std::make_shared<Presentations>();
     std::shared_ptr<DefaultParameterStore> store = std::make_shared<DefaultParameterStore>();
     std::shared_ptr<ParameterListViewModel> list;
     std::shared_ptr<ParameterUpdateController> controller;
@@ -133,6 +141,65 @@ TEST_F(EditCycleTest, AnUncommittedTextIsSentBeforeTheNextSwitch) {
     observing.setParameter(flip);
     observing.setParameter(flip);
     EXPECT_EQ(log, (Texts{"flag", "typed", "flag", "flag"}));
+}
+
+// A view of an inspector that the host no longer shows can still take input until the pane turns. By then the store
+// reads the selection of the inspector shown.
+TEST_F(EditCycleTest, AnInspectorThatIsNotShownTakesNoRequest) {
+    bool flag = false;
+    store->add(std::make_shared<BoolParameterMapper>(
+        ID::flag, BoolParameterMappingFunctions{.getValue = [&] { return flag; },
+                                                .setValue = [&](bool value) { flag = value; }}));
+    controller->update();
+    controller->copy(ParameterViewModel(77, SegmentedValue("9 2")), false);
+    controller->disableUpdates();
+    const std::string shownLevel = levelText();
+    const int presented = presentations->count;
+
+    ParameterUpdateController& hidden = *controller;
+    const auto set = [&hidden](auto request) -> std::function<void()> {
+        return [&hidden, request] { hidden.setParameter(request); };
+    };
+    const NumericParameterChangeRequest oneUp{ID::level, 1};
+    const std::vector<std::pair<std::string, std::function<void()>>> requests{
+        {"a step", [&] { step(1); }},
+        {"a step the display does not show", [&] { hidden.changeParameterWithoutLCDUpdate(oneUp); }},
+        {"a paste", [&] { hidden.paste(*list->parameter(ID::position), false); }},
+        {"a set", set(NumericParameterChangeRequest{ID::level, 9})},
+        {"a clock set", set(ClockParameterSetRequest{ID::position, SegmentedValue("7")})},
+        {"a switch", set(BoolParameterChangeRequest{ID::flag, true})},
+    };
+    for (const auto& [name, request] : requests) {
+        SCOPED_TRACE(name);
+        request();
+        controller->endUpdate(rawValue(ID::level));
+        EXPECT_EQ(levels, std::vector<Int>{0});
+        EXPECT_EQ(position, SegmentedValue(5, 1, 1, 1, 1));
+        EXPECT_FALSE(flag);
+        EXPECT_EQ(host->undo, Texts{});
+        EXPECT_EQ(presentations->count, presented);
+        EXPECT_EQ(levelText(), shownLevel);
+    }
+
+    // Shown again, it takes them as before.
+    controller->enableUpdates();
+    step(1);
+    controller->endUpdate(rawValue(ID::level));
+    EXPECT_EQ(levels, std::vector<Int>{1});
+    EXPECT_EQ(host->undo, (Texts{"open", "close"}));
+}
+
+TEST_F(EditCycleTest, AnEditOpenWhenTheInspectorIsHiddenClosesItsGroupAndPresentsNothing) {
+    controller->update();
+    step(1);
+    controller->disableUpdates();
+    const int presented = presentations->count;
+    step(1);
+    controller->endUpdate(rawValue(ID::level));
+    EXPECT_EQ(levels, std::vector<Int>{1});
+    EXPECT_EQ(host->undo, (Texts{"open", "close"}));
+    EXPECT_EQ(host->display.back(), "end");
+    EXPECT_EQ(presentations->count, presented);
 }
 
 } // namespace

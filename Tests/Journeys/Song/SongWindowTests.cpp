@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
+#include <QTest>
 
 namespace zq::test {
 namespace {
@@ -381,6 +382,92 @@ TEST_F(InterruptedPress, AKeypadWithATypedEntryClosesWithoutIt) {
     EXPECT_TRUE(song() == after);
     EXPECT_EQ(region("Gtr").qSwing, 50);
     EXPECT_EQ(region("Gtr Solo").qSwing, 50);
+}
+
+/// The host selects an object of another kind from a callback of its own, and a key that Qt already holds arrives
+/// before the pane turns to the new inspector's page: it lands on the row of the page shown so far.
+struct KeyOnThePageShownSoFar : SongWindowJourney {
+    struct Case {
+        std::string name;
+        std::string from;
+        std::function<void(SongDocument&)> select;
+        std::string row;
+        Qt::Key key;
+    };
+
+    static const std::vector<Case>& cases() {
+        const auto take = [](SongDocument& d) { d.selectTake(d.song().idOf("Verse Take 2")); };
+        const auto region = [](SongDocument& d) { d.selectRegion(d.song().idOf("Gtr")); };
+        static const std::vector<Case> all{
+            {"Right on a region's Q-Range, then a take", "Gtr", take, "qRange", Qt::Key_Right},
+            {"Down on a region's Q-Strength, then a take", "Gtr", take, "qStrength", Qt::Key_Down},
+            {"Space on a region's Mute, then a take", "Gtr", take, "mute", Qt::Key_Space},
+            {"Right on a take's Q-Range, then a region", "Verse Take 2", region, "qRange", Qt::Key_Right},
+            {"Left on a take's Q-Strength, then a region", "Verse Take 2", region, "qStrength", Qt::Key_Left},
+        };
+        return all;
+    }
+
+    /// A new window on the case's first selection, with every section open.
+    void prepare(const Case& c) {
+        reopen("region");
+        window().select(c.from);
+        for (const std::string& title : sections()) {
+            if (!title.ends_with(':'))
+                toggle(title);
+        }
+    }
+
+    /// The sections of the new selection, when it is made with nothing under way.
+    Names sectionsAfter(const Case& c) {
+        prepare(c);
+        c.select(window().document());
+        settle();
+        return sections();
+    }
+
+    /// Focuses the case's row, lets the host change the selection, and sends the key at once, as Qt delivers one
+    /// that is already queued.
+    void changeThenPress(const Case& c, bool changes) {
+        QWidget& focused = row(c.row);
+        focused.setFocus(Qt::TabFocusReason);
+        settle();
+        ASSERT_TRUE(focused.hasFocus());
+        if (changes)
+            c.select(window().document());
+        QTest::keyClick(focused.window()->windowHandle(), c.key);
+    }
+
+    int undoSteps() const { return window().history()->stack().count(); }
+};
+
+TEST_F(KeyOnThePageShownSoFar, ChangesNothingOnceTheHostSelectsAnotherKind) {
+    for (const Case& c : cases()) {
+        for (const auto& run : {runSteps, inRunningEventLoop}) {
+            const std::string where = run == inRunningEventLoop ? ", in the event loop" : "";
+            {
+                SCOPED_TRACE(c.name + ", left alone" + where);
+                prepare(c);
+                const Song before = song();
+                const int steps = undoSteps();
+                run({[&] { changeThenPress(c, false); }, [] {}});
+                settle();
+                EXPECT_FALSE(song() == before) << "The key did nothing";
+                EXPECT_EQ(undoSteps(), steps + 1);
+            }
+            SCOPED_TRACE(c.name + where);
+            const Names expected = sectionsAfter(c);
+            prepare(c);
+            const Song before = song();
+            const int steps = undoSteps();
+            run({[&] { changeThenPress(c, true); }, [] {}, [] {}});
+            settle();
+            EXPECT_TRUE(song() == before) << "The key changed the song";
+            EXPECT_EQ(undoSteps(), steps);
+            EXPECT_EQ(window().history()->openGroupCount(), 0);
+            EXPECT_EQ(sections(), expected);
+        }
+    }
 }
 
 } // namespace

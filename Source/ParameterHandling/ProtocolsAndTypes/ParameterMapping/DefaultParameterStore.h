@@ -23,7 +23,6 @@ public:
 
     bool needsUpdate() const { return needsUpdate_; }
     bool isInSetValue() const { return isInSetValue_; }
-    bool isUpdateEnabled() const { return isUpdateEnabled_; }
 
     const std::shared_ptr<ParameterStoreDelegate>& delegate() const override { return delegate_; }
     void setDelegate(std::shared_ptr<ParameterStoreDelegate> delegate) override { delegate_ = std::move(delegate); }
@@ -33,6 +32,7 @@ public:
     void updateMenu(Int parameterID) override;
     void disableUpdates() override { isUpdateEnabled_ = false; }
     void enableUpdates() override { isUpdateEnabled_ = true; }
+    bool isUpdateEnabled() const override { return isUpdateEnabled_; }
 
     void setParameter(const NumericParameterChangeRequest& request) override;
     void setParameter(const MidiParameterSetRequest& request) override;

@@ -34,6 +34,8 @@ public:
     virtual void updateMenu(Int parameterID) = 0;
     virtual void disableUpdates() = 0;
     virtual void enableUpdates() = 0;
+    /// False from `disableUpdates()` to `enableUpdates()`, while the inspector is not shown.
+    virtual bool isUpdateEnabled() const = 0;
 
     virtual void setParameter(const NumericParameterChangeRequest& request) = 0;
     virtual void setParameter(const MidiParameterSetRequest& request) = 0;
