@@ -77,8 +77,12 @@ std::vector<AccessibleAction> DragAndTapGesture::accessibleActions() {
 }
 
 bool DragAndTapGesture::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::Hide || event->type() == QEvent::EnabledChange || event->type() == QEvent::UngrabMouse)
+    // Each of these lets go of what is under way. Losing the mouse is how the guard does it, for a held key too.
+    if (event->type() == QEvent::Hide || event->type() == QEvent::EnabledChange ||
+        event->type() == QEvent::UngrabMouse) {
+        isKeyHeld_ = false;
         setPhase(Phase::idle);
+    }
     if (!event->isInputEvent() || !widget_.isEnabled())
         return false;
 
@@ -99,12 +103,8 @@ bool DragAndTapGesture::eventFilter(QObject*, QEvent* event) {
     case QEvent::KeyPress:
         return pressKey(static_cast<QKeyEvent&>(*event));
     case QEvent::KeyRelease: {
-        // Holding a key is one edit, like holding the button.
         const auto& key = static_cast<QKeyEvent&>(*event);
-        if (key.isAutoRepeat() || stepsForKey(key) == 0 || isDragging() || !edit_.isOpen())
-            return false;
-        endSteps();
-        return true;
+        return !key.isAutoRepeat() && stepsForKey(key) != 0 && releaseKey();
     }
     default:
         return false;
@@ -164,6 +164,14 @@ void DragAndTapGesture::endSteps() {
 
 bool DragAndTapGesture::pressKey(const QKeyEvent& event) {
     if (const Int count = stepsForKey(event); count != 0 && options_.dragUpdateAction && options_.stepsWithKeys) {
+        if (!event.isAutoRepeat()) {
+            // From here on the key belongs to what it went down on, like a press.
+            isKeyHeld_ = true;
+            edit_.hold();
+        } else if (!isKeyHeld_) {
+            // A key that went down elsewhere, as in a keypad that has closed since, or one that was let go of.
+            return true;
+        }
         step(options_.dragUpdateAction, saturatingMultiply(count, options_.accessibilityIncrement));
         return true;
     }
@@ -171,6 +179,15 @@ bool DragAndTapGesture::pressKey(const QKeyEvent& event) {
         return false;
     if (!event.isAutoRepeat() && phase_ == Phase::idle)
         tap();
+    return true;
+}
+
+bool DragAndTapGesture::releaseKey() {
+    // Holding a key is one edit, like holding the button.
+    const bool wasHeld = std::exchange(isKeyHeld_, false);
+    if (isDragging() || !(edit_.isOpen() || wasHeld))
+        return false;
+    endSteps();
     return true;
 }
 

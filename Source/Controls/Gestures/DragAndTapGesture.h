@@ -30,6 +30,9 @@ struct DragAndTapOptions {
 /// Makes a widget scrub when dragged and act when clicked; keep it as a member of that widget. It also makes the
 /// widget focusable and serves the keyboard: the arrows step, Page Up and Page Down step by ten, Space and Return tap.
 /// Any action may destroy the widget.
+///
+/// A held step key is a gesture, as a press is: its repeats are one edit. They step only the widget that the key went
+/// down on, and once something lets go of the key, such as the host's selection change, they change nothing more.
 class DragAndTapGesture final : private QObject {
 public:
     DragAndTapGesture(QWidget& widget, DragAndTapOptions options);
@@ -55,6 +58,7 @@ private:
     void move(const QMouseEvent& event);
     void release();
     bool pressKey(const QKeyEvent& event);
+    bool releaseKey();
     void setPhase(Phase phase);
     void track(const QMouseEvent& event);
     void step(std::function<void(Int)> action, Int count);
@@ -67,6 +71,8 @@ private:
     /// The movement that the velocity is measured from.
     Duration sampleTime_{};
     DragVector sampleLocation_;
+    /// A step key went down here, has not come up yet and has not been let go of.
+    bool isKeyHeld_ = false;
     EditGuard edit_;
 };
 

@@ -9,6 +9,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <ranges>
+
 namespace zq::test {
 namespace {
 
@@ -467,6 +469,119 @@ TEST_F(KeyOnThePageShownSoFar, ChangesNothingOnceTheHostSelectsAnotherKind) {
             EXPECT_EQ(window().history()->openGroupCount(), 0);
             EXPECT_EQ(sections(), expected);
         }
+    }
+}
+
+/// An arrow key held on a row while the host selects another region of the same kind, so that the page stays.
+struct HeldKey : SongWindowJourney {
+    struct Case {
+        std::string name;
+        /// The row's identifier, and that of a field in it.
+        std::vector<std::string> path;
+        Qt::Key key;
+        std::function<double(const Region&)> read;
+        double step;
+    };
+
+    static const std::vector<Case>& cases() {
+        static const std::vector<Case> all{
+            {"Right on Q-Range", {"qRange"}, Qt::Key_Right, [](const Region& r) { return r.qRange; }, 1},
+            {"Down on Q-Strength", {"qStrength"}, Qt::Key_Down, [](const Region& r) { return r.qStrength; }, -1},
+            {"Up on the position's bar",
+             {"position", "Bar"},
+             Qt::Key_Up,
+             [](const Region& r) { return double(r.position) / ticksPerBar; },
+             1},
+        };
+        return all;
+    }
+
+    QWidget& control(const Case& c) const {
+        QWidget* widget = &row(c.path.front());
+        for (const std::string& name : c.path | std::views::drop(1))
+            widget = &find(*widget, name);
+        return *widget;
+    }
+
+    /// The key as the keyboard sends it, to the window that has the focus then: down, a repeat, or up.
+    static std::function<void()> key(Qt::Key key, bool press, bool repeat) {
+        return [=] {
+            QTest::simulateEvent(QApplication::focusWidget()->window()->windowHandle(), press, key, {}, {}, repeat);
+        };
+    }
+
+    /// Holds the key with repeats where the focus is, lets the host select Gtr Solo, repeats, and lets go.
+    Steps holdAcrossTheChange(Qt::Key held) {
+        const auto repeat = key(held, true, true);
+        return {key(held, true, false),
+                repeat,
+                repeat,
+                [this] {
+                    window().document().selectRegion(song().idOf("Gtr Solo"));
+                    changed = song();
+                    stepsWhenChanged = undoSteps();
+                },
+                repeat,
+                repeat,
+                key(held, false, false)};
+    }
+
+    void prepare() {
+        reopen("region");
+        window().select("Gtr");
+        for (const std::string& title : sections()) {
+            if (!title.ends_with(':'))
+                toggle(title);
+        }
+    }
+
+    int undoSteps() const { return window().history()->stack().count(); }
+
+    Song changed;
+    int stepsWhenChanged = 0;
+};
+
+TEST_F(HeldKey, StepsNothingMoreOnceTheHostSelectsAnotherRegion) {
+    for (const Case& c : cases()) {
+        for (const auto& run : {runSteps, inRunningEventLoop}) {
+            SCOPED_TRACE(c.name + (run == inRunningEventLoop ? ", in the event loop" : ""));
+            prepare();
+            const double gtr = c.read(region("Gtr"));
+            const double solo = c.read(region("Gtr Solo"));
+            const int steps = undoSteps();
+            control(c).setFocus(Qt::TabFocusReason);
+            run(holdAcrossTheChange(c.key));
+            settle();
+            EXPECT_EQ(c.read(region("Gtr")), gtr + 3 * c.step) << "The key did not step what it was held on";
+            EXPECT_EQ(stepsWhenChanged, steps + 1);
+            EXPECT_TRUE(song() == changed) << "The held key reached the new selection";
+            EXPECT_EQ(undoSteps(), stepsWhenChanged);
+            EXPECT_EQ(window().history()->openGroupCount(), 0);
+
+            // A new press belongs to what is shown then.
+            run({key(c.key, true, false), key(c.key, false, false)});
+            settle();
+            EXPECT_EQ(c.read(region("Gtr Solo")), solo + c.step);
+            EXPECT_EQ(undoSteps(), stepsWhenChanged + 1);
+        }
+    }
+}
+
+// The keypad steps too. The host's change closes it, and the focus goes back to the row, where the repeats arrive.
+TEST_F(HeldKey, InAKeypadStepsNothingOnceTheHostClosesIt) {
+    for (const auto& run : {runSteps, inRunningEventLoop}) {
+        SCOPED_TRACE(run == inRunningEventLoop ? "in the event loop" : "settled");
+        prepare();
+        const Region solo = region("Gtr Solo");
+        click(row("gain"), controlOf("gain"));
+        ASSERT_TRUE(QApplication::activePopupWidget());
+        run(holdAcrossTheChange(Qt::Key_Up));
+        settle();
+        EXPECT_GT(region("Gtr").volumeOffset, 0.2f) << "The keypad did not step";
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        EXPECT_TRUE(region("Gtr Solo") == solo) << "The held key reached the new selection";
+        EXPECT_TRUE(song() == changed);
+        EXPECT_EQ(undoSteps(), stepsWhenChanged);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "RowFixture.h"
+#include "ZQApplication/Controls/Scrubber.h"
 #include "ZQApplication/Platform/Views/EditGuard.h"
 #include "ZQApplication/PropertyViews/Clock/ClockPropertyView.h"
 #include "ZQApplication/PropertyViews/Note/NotePropertyView.h"
@@ -48,6 +49,17 @@ protected:
                                                       "bottom");
              },
              "top"},
+            {"scrubber",
+             [](PressOnABox& f) {
+                 const auto requests = f.requests;
+                 return new Scrubber(
+                     {.get = [] { return "C3"; }, .set = [](const std::string&) {}},
+                     {.dragGesture = {.onChange =
+                                          [requests](Int steps) {
+                                              requests->changeParameter(NumericParameterChangeRequest{1, steps});
+                                          },
+                                      .onEnd = [requests] { requests->endUpdate(1); }}});
+             }},
         };
         return all;
     }
@@ -93,6 +105,50 @@ TEST_F(PressOnABox, EndsWithItsKeyStepsOnlyWhenTheButtonComesUp) {
             }));
             EXPECT_EQ(endsIn(stepped), 2U) << testing::PrintToString(stepped);
             EXPECT_EQ(requests->taken(), Log{}) << "The press reached the host's new selection";
+        }
+    }
+}
+
+/// Holds a step key on the box with repeats, with `meanwhile` between the repeats, and lets go.
+Steps holdKey(QWidget& box, Qt::Key key, std::function<void()> meanwhile) {
+    const QPointer window = box.window()->windowHandle();
+    const auto send = [=](bool press, bool repeat) {
+        return [=] { QTest::simulateEvent(window, press, key, {}, {}, repeat); };
+    };
+    return {[&box] { box.setFocus(Qt::TabFocusReason); },
+            send(true, false),
+            send(true, true),
+            std::move(meanwhile),
+            send(true, true),
+            send(true, true),
+            send(false, false)};
+}
+
+TEST_F(PressOnABox, AHeldKeyStepsNothingMoreOnceTheHostChangesTheSelection) {
+    for (const Box& box : boxes()) {
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+            for (const auto& run : {runSteps, inRunningEventLoop}) {
+                SCOPED_TRACE(box.kind + (key == Qt::Key_Up ? ", Up" : ", Down") +
+                             (run == inRunningEventLoop ? ", in the event loop" : ""));
+                QWidget& control = showBox(box);
+                run(holdKey(control, key, [] {}));
+                const Log alone = requests->taken();
+                // The whole hold is one edit.
+                EXPECT_EQ(alone.size(), 5U) << testing::PrintToString(alone);
+                EXPECT_EQ(endsIn(alone), 1U) << testing::PrintToString(alone);
+
+                Log held;
+                run(holdKey(control, key, [&] {
+                    held = requests->taken();
+                    EditGuard::interruptAny();
+                }));
+                EXPECT_EQ(held.size(), 2U) << testing::PrintToString(held);
+                EXPECT_EQ(requests->taken(), Log{"end 1"}) << "The held key reached the host's new selection";
+
+                // The key goes down again for what is shown now.
+                run(holdKey(control, key, [] {}));
+                EXPECT_EQ(requests->taken(), alone);
+            }
         }
     }
 }
