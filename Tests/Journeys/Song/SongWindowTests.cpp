@@ -395,6 +395,8 @@ struct KeyOnThePageShownSoFar : SongWindowJourney {
         std::function<void(SongDocument&)> select;
         std::string row;
         Qt::Key key;
+        /// The first selection's level is pinned.
+        bool pinned = false;
     };
 
     static const std::vector<Case>& cases() {
@@ -406,6 +408,7 @@ struct KeyOnThePageShownSoFar : SongWindowJourney {
             {"Space on a region's Mute, then a take", "Gtr", take, "mute", Qt::Key_Space},
             {"Right on a take's Q-Range, then a region", "Verse Take 2", region, "qRange", Qt::Key_Right},
             {"Left on a take's Q-Strength, then a region", "Verse Take 2", region, "qStrength", Qt::Key_Left},
+            {"Right on a pinned region's Q-Range, then a take", "Gtr", take, "qRange", Qt::Key_Right, true},
         };
         return all;
     }
@@ -414,6 +417,8 @@ struct KeyOnThePageShownSoFar : SongWindowJourney {
     void prepare(const Case& c) {
         reopen("region");
         window().select(c.from);
+        if (c.pinned)
+            click(find(window(), "hierarchyPin"));
         for (const std::string& title : sections()) {
             if (!title.ends_with(':'))
                 toggle(title);
