@@ -150,6 +150,8 @@ TEST_F(EditCycleTest, AnInspectorThatIsNotShownTakesNoRequest) {
     store->add(std::make_shared<BoolParameterMapper>(
         ID::flag, BoolParameterMappingFunctions{.getValue = [&] { return flag; },
                                                 .setValue = [&](bool value) { flag = value; }}));
+    store->add(std::make_shared<ActionParameterMapper>(
+        ID::name, ActionParameterMappingFunctions{.getLabel = [] { return "Go"; }, .action = [&] { flag = true; }}));
     controller->update();
     controller->copy(ParameterViewModel(77, SegmentedValue("9 2")), false);
     controller->disableUpdates();
@@ -168,6 +170,7 @@ TEST_F(EditCycleTest, AnInspectorThatIsNotShownTakesNoRequest) {
         {"a set", set(NumericParameterChangeRequest{ID::level, 9})},
         {"a clock set", set(ClockParameterSetRequest{ID::position, SegmentedValue("7")})},
         {"a switch", set(BoolParameterChangeRequest{ID::flag, true})},
+        {"an action", [&] { hidden.triggerAction(ActionParameterRequest{ID::name}); }},
     };
     for (const auto& [name, request] : requests) {
         SCOPED_TRACE(name);

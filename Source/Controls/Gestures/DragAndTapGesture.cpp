@@ -1,5 +1,7 @@
 #include "ZQApplication/Controls/Gestures/DragAndTapGesture.h"
 
+#include "ZQApplication/Controls/Gestures/HeldKey.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -77,12 +79,11 @@ std::vector<AccessibleAction> DragAndTapGesture::accessibleActions() {
 }
 
 bool DragAndTapGesture::eventFilter(QObject*, QEvent* event) {
-    // Each of these lets go of what is under way. Losing the mouse is how the guard does it, for a held key too.
-    if (event->type() == QEvent::Hide || event->type() == QEvent::EnabledChange ||
-        event->type() == QEvent::UngrabMouse) {
-        isKeyHeld_ = false;
+    // Losing the mouse is how the guard lets go of a gesture, a held key's too.
+    if (event->type() == QEvent::UngrabMouse && heldKey_ != 0)
+        dropRepeatsUntilReleased(std::exchange(heldKey_, 0));
+    if (event->type() == QEvent::Hide || event->type() == QEvent::EnabledChange || event->type() == QEvent::UngrabMouse)
         setPhase(Phase::idle);
-    }
     if (!event->isInputEvent() || !widget_.isEnabled())
         return false;
 
@@ -104,7 +105,7 @@ bool DragAndTapGesture::eventFilter(QObject*, QEvent* event) {
         return pressKey(static_cast<QKeyEvent&>(*event));
     case QEvent::KeyRelease: {
         const auto& key = static_cast<QKeyEvent&>(*event);
-        return !key.isAutoRepeat() && stepsForKey(key) != 0 && releaseKey();
+        return !key.isAutoRepeat() && stepsForKey(key) != 0 && releaseKey(key.key());
     }
     default:
         return false;
@@ -166,11 +167,8 @@ bool DragAndTapGesture::pressKey(const QKeyEvent& event) {
     if (const Int count = stepsForKey(event); count != 0 && options_.dragUpdateAction && options_.stepsWithKeys) {
         if (!event.isAutoRepeat()) {
             // From here on the key belongs to what it went down on, like a press.
-            isKeyHeld_ = true;
+            heldKey_ = event.key();
             edit_.hold();
-        } else if (!isKeyHeld_) {
-            // A key that went down elsewhere, as in a keypad that has closed since, or one that was let go of.
-            return true;
         }
         step(options_.dragUpdateAction, saturatingMultiply(count, options_.accessibilityIncrement));
         return true;
@@ -182,12 +180,18 @@ bool DragAndTapGesture::pressKey(const QKeyEvent& event) {
     return true;
 }
 
-bool DragAndTapGesture::releaseKey() {
+bool DragAndTapGesture::releaseKey(int key) {
     // Holding a key is one edit, like holding the button.
-    const bool wasHeld = std::exchange(isKeyHeld_, false);
+    const bool wasHeld = key == heldKey_;
+    if (wasHeld)
+        heldKey_ = 0;
     if (isDragging() || !(edit_.isOpen() || wasHeld))
         return false;
-    endSteps();
+    // A key that went down after this one and is still held goes on holding the gesture.
+    if (heldKey_ != 0)
+        edit_.endEdit();
+    else
+        endSteps();
     return true;
 }
 

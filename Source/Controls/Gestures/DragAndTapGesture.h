@@ -31,8 +31,8 @@ struct DragAndTapOptions {
 /// widget focusable and serves the keyboard: the arrows step, Page Up and Page Down step by ten, Space and Return tap.
 /// Any action may destroy the widget.
 ///
-/// A held step key is a gesture, as a press is: its repeats are one edit. They step only the widget that the key went
-/// down on, and once something lets go of the key, such as the host's selection change, they change nothing more.
+/// A held step key is a gesture, as a press is: its repeats are one edit, and once something lets go of it, such as
+/// the host's selection change, they change nothing more until the key goes down again.
 class DragAndTapGesture final : private QObject {
 public:
     DragAndTapGesture(QWidget& widget, DragAndTapOptions options);
@@ -58,7 +58,7 @@ private:
     void move(const QMouseEvent& event);
     void release();
     bool pressKey(const QKeyEvent& event);
-    bool releaseKey();
+    bool releaseKey(int key);
     void setPhase(Phase phase);
     void track(const QMouseEvent& event);
     void step(std::function<void(Int)> action, Int count);
@@ -71,8 +71,8 @@ private:
     /// The movement that the velocity is measured from.
     Duration sampleTime_{};
     DragVector sampleLocation_;
-    /// A step key went down here, has not come up yet and has not been let go of.
-    bool isKeyHeld_ = false;
+    /// The step key that went down here last, until it comes up or is let go of; 0 for none.
+    int heldKey_ = 0;
     EditGuard edit_;
 };
 

@@ -1,5 +1,6 @@
 #include "ZQApplication/Controls/Keypad/NumericInputPopover.h"
 
+#include "ZQApplication/Controls/Gestures/HeldKey.h"
 #include "ZQApplication/Controls/KeyButton.h"
 #include "ZQApplication/Controls/Keypad/NumericInputDisplay.h"
 #include "ZQApplication/Controls/Keypad/NumericInputEnvironment.h"
@@ -157,11 +158,28 @@ void NumericInputCustomPopover::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right:
         return controller_->nextFieldPressed();
     default:
-        if (const Int count = stepsForKey(*event))
+        if (const Int count = stepsForKey(*event)) {
+            if (!event->isAutoRepeat())
+                heldStepKey_ = event->key();
             step(count);
-        else if (controller_->keys().digits)
+        } else if (controller_->keys().digits) {
             type(*event);
+        }
     }
+}
+
+void NumericInputCustomPopover::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat() && event->key() == heldStepKey_)
+        heldStepKey_ = 0;
+    PendingInputView::keyReleaseEvent(event);
+}
+
+void NumericInputCustomPopover::hideEvent(QHideEvent* event) {
+    // When the host's selection change closes the keypad, the focus goes back to the control, which would take the
+    // rest of a step key held here for what is selected now. Before the entry is finished, as that may destroy this.
+    if (heldStepKey_ != 0 && EditGuard::isInterrupting())
+        dropRepeatsUntilReleased(std::exchange(heldStepKey_, 0));
+    PendingInputView::hideEvent(event);
 }
 
 void NumericInputCustomPopover::type(const QKeyEvent& event) {

@@ -31,6 +31,8 @@ protected:
     void refresh() override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void finishInput(bool keepsEntry) override;
 
 private:
@@ -49,6 +51,8 @@ private:
     Label* title_;
     QWidget* display_;
     QAbstractButton* separatorKey_ = nullptr;
+    /// The step key that went down here, until it comes up; 0 for none.
+    int heldStepKey_ = 0;
     EditGuard edit_;
 };
 

@@ -590,5 +590,17 @@ TEST_F(HeldKey, InAKeypadStepsNothingOnceTheHostClosesIt) {
     }
 }
 
+// Up on a section's header moves the focus to the row above, which the rest of the hold steps, as one undo step.
+TEST_F(HeldKey, ThatMovesTheFocusToARowStepsItWithTheRest) {
+    prepare();
+    row("Fade Start").setFocus(Qt::TabFocusReason);
+    const int steps = undoSteps();
+    runSteps({key(Qt::Key_Up, true, false), key(Qt::Key_Up, true, true), key(Qt::Key_Up, true, true),
+              key(Qt::Key_Up, false, false)});
+    EXPECT_TRUE(row("qRange").hasFocus());
+    EXPECT_EQ(region("Gtr").qRange, 2);
+    EXPECT_EQ(undoSteps(), steps + 1);
+}
+
 } // namespace
 } // namespace zq::test

@@ -153,5 +153,34 @@ TEST_F(PressOnABox, AHeldKeyStepsNothingMoreOnceTheHostChangesTheSelection) {
     }
 }
 
+std::size_t changesIn(const Log& log) {
+    return log.size() - endsIn(log);
+}
+
+// Up is held, Down goes down, and Up comes up while Down goes on. Up's edit ends with it, as before.
+TEST_F(PressOnABox, AKeyThatGoesDownWhileAnotherIsHeldGoesOnSteppingUntilTheHostChangesTheSelection) {
+    for (const Box& box : boxes()) {
+        for (const bool interrupted : {false, true}) {
+            SCOPED_TRACE(box.kind + (interrupted ? ", then the host selects something else" : ""));
+            QWidget& control = showBox(box);
+            const QPointer window = control.window()->windowHandle();
+            const auto send = [=](Qt::Key key, bool press, bool repeat) {
+                return [=] { QTest::simulateEvent(window, press, key, {}, {}, repeat); };
+            };
+            runSteps({[&control] { control.setFocus(Qt::TabFocusReason); }, send(Qt::Key_Up, true, false),
+                      send(Qt::Key_Up, true, true), send(Qt::Key_Down, true, false), send(Qt::Key_Up, false, false),
+                      [interrupted] {
+                          if (interrupted)
+                              EditGuard::interruptAny();
+                      },
+                      send(Qt::Key_Down, true, true), send(Qt::Key_Down, true, true),
+                      send(Qt::Key_Down, false, false)});
+            const Log log = requests->taken();
+            EXPECT_EQ(changesIn(log), interrupted ? 3U : 5U) << testing::PrintToString(log);
+            EXPECT_EQ(endsIn(log), interrupted ? 1U : 2U) << testing::PrintToString(log);
+        }
+    }
+}
+
 } // namespace
 } // namespace zq::test
