@@ -79,9 +79,13 @@ std::vector<AccessibleAction> DragAndTapGesture::accessibleActions() {
 }
 
 bool DragAndTapGesture::eventFilter(QObject*, QEvent* event) {
-    // Losing the mouse is how the guard lets go of a gesture, a held key's too.
-    if (event->type() == QEvent::UngrabMouse && heldKey_ != 0)
-        dropRepeatsUntilReleased(std::exchange(heldKey_, 0));
+    // Losing the mouse is how the guard lets go of a gesture, a held key's too. When the host's selection change lets
+    // go, the rest of the key was meant for what was selected before, wherever the focus is now.
+    if (event->type() == QEvent::UngrabMouse && heldKey_ != 0) {
+        const int key = std::exchange(heldKey_, 0);
+        if (EditGuard::isInterrupting())
+            dropRepeatsUntilReleased(key);
+    }
     if (event->type() == QEvent::Hide || event->type() == QEvent::EnabledChange || event->type() == QEvent::UngrabMouse)
         setPhase(Phase::idle);
     if (!event->isInputEvent() || !widget_.isEnabled())

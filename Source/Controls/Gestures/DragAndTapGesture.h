@@ -31,8 +31,8 @@ struct DragAndTapOptions {
 /// widget focusable and serves the keyboard: the arrows step, Page Up and Page Down step by ten, Space and Return tap.
 /// Any action may destroy the widget.
 ///
-/// A held step key is a gesture, as a press is: its repeats are one edit, and once something lets go of it, such as
-/// the host's selection change, they change nothing more until the key goes down again.
+/// A held step key is a gesture, as a press is: its repeats are one edit, and once the host's selection change lets go
+/// of it, they change nothing more until the key goes down again.
 class DragAndTapGesture final : private QObject {
 public:
     DragAndTapGesture(QWidget& widget, DragAndTapOptions options);
