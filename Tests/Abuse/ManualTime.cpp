@@ -1,9 +1,11 @@
 #include "Abuse/ManualTime.h"
 
+#include "Abuse/WindowOrder.h"
 #include "Support/Widgets.h"
 
 #include <QAbstractEventDispatcher>
-#include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
 
 namespace zq::test {
 
@@ -38,11 +40,12 @@ bool ManualTime::eventFilter(QObject* watched, QEvent* event) {
     return event->type() == QEvent::Timer && watched->isWidgetType() && event != ownTimerEvent_;
 }
 
-// Each timer that is no longer than the time that has passed fires once, the shortest first.
+// Each timer that is no longer than the time that has passed fires once, the shortest first, and of those that are as
+// long, that of the widget that comes first in a fixed order.
 void ManualTime::fireWidgetTimers(Duration upTo) {
     const auto& dispatcher = *QAbstractEventDispatcher::instance();
     std::multimap<int, std::pair<QPointer<QWidget>, int>> due;
-    for (QWidget* widget : QApplication::allWidgets()) {
+    for (QWidget* widget : widgetsInOrder()) {
         for (const auto& timer : dispatcher.registeredTimers(widget)) {
             if (timer.interval <= upTo.count())
                 due.emplace(timer.interval, std::pair(widget, timer.timerId));

@@ -1,6 +1,7 @@
 #include "Abuse/RandomUser.h"
 
 #include "Abuse/BadValues.h"
+#include "Abuse/WindowOrder.h"
 #include "Support/Widgets.h"
 #include "ZQApplication/Platform/Views/Accessibility.h"
 
@@ -18,8 +19,8 @@ QWidgetList showingWindows(QWidget& mainWindow) {
     QWidgetList showing = mainWindow.findChildren<QWidget*>();
     showing.prepend(&mainWindow);
     // Such as the chord popover, which belongs to no widget.
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->windowHandle() && window->windowHandle()->transientParent() == mainWindow.windowHandle())
+    for (QWidget* window : windowsInOrder()) {
+        if (window->windowHandle()->transientParent() == mainWindow.windowHandle())
             showing.append(window);
     }
     showing.removeIf([](const QWidget* widget) { return !widget->isWindow() || !widget->isVisible(); });
@@ -192,10 +193,15 @@ void RandomUser::typeText() {
     const std::string text = dice_.pick(dice_.oneIn(4) ? badNames() : badNumberTexts());
     const bool isPasted = text.size() > 30 || dice_.oneIn(4);
     const bool isEntered = dice_.oneIn(2);
-    announce_((isPasted ? "paste \"" : "type \"") + text.substr(0, 50) + (isEntered ? "\" and Return" : "\""));
-    if (isPasted) {
+    typeText(text, {.isPasted = isPasted, .isEntered = isEntered});
+}
+
+void RandomUser::typeText(const std::string& text, Typing how) {
+    announce_((how.isPasted ? "paste \"" : "type \"") + text.substr(0, 50) + (how.isEntered ? "\" and Return" : "\""));
+    const KeyTarget target = [this] { return &keyWindow(); };
+    if (how.isPasted) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-        QTest::keyClick(&keyWindow(), Qt::Key_V, Qt::ControlModifier);
+        sendKeyClick(target, Qt::Key_V, Qt::ControlModifier);
     } else {
         for (const char32_t character : QString::fromStdString(text).toUcs4()) {
             for (const bool isPress : {true, false}) {
@@ -204,8 +210,8 @@ void RandomUser::typeText() {
             }
         }
     }
-    if (isEntered)
-        QTest::keyClick(&keyWindow(), Qt::Key_Return);
+    if (how.isEntered)
+        sendKeyClick(target, Qt::Key_Return);
 }
 
 void RandomUser::useScreenReader() {
@@ -258,7 +264,6 @@ bool RandomUser::eventFilter(QObject* watched, QEvent* event) {
     return event->type() == QEvent::ContextMenu && qobject_cast<QScrollBar*>(watched);
 }
 
-// In an order that does not depend on addresses, which that of `topLevelWidgets` does.
 QWidgetList RandomUser::windows() const {
     return showingWindows(*mainWindow_);
 }

@@ -30,6 +30,13 @@ public:
     /// Lets go of the mouse, closes menus and popovers, and leaves the field that has the focus.
     void stopEditing();
 
+    struct Typing {
+        bool isPasted = false;
+        bool isEntered = false;
+    };
+    /// Types `text` into whatever takes keys, or pastes it with Ctrl+V, and then presses Return if it is to be entered.
+    void typeText(const std::string& text, Typing how);
+
 private:
     void click();
     void doubleClick();

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <ranges>
+
 namespace zq::test {
 
 namespace {
@@ -29,8 +31,7 @@ QPoint revealed(QWidget& widget, QPoint at) {
 }
 
 QWindow* keyWindow() {
-    const QWidget* popup = QApplication::activePopupWidget();
-    QWindow* window = popup ? popup->windowHandle() : QGuiApplication::focusWindow();
+    QWindow* window = windowTakingKeys();
     if (!window)
         throw std::runtime_error("No window has the focus");
     return window;
@@ -198,8 +199,56 @@ void inRunningEventLoop(const Steps& steps) {
     loop.exec();
 }
 
+QWindow* windowTakingKeys() {
+    const QWidget* popup = QApplication::activePopupWidget();
+    return popup ? popup->windowHandle() : QGuiApplication::focusWindow();
+}
+
+void sendKeyClick(const KeyTarget& target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    struct KeyEvent {
+        bool isPress;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    // As `QTest` sends them: each modifier with those that went down before it.
+    static constexpr std::pair<Qt::KeyboardModifier, Qt::Key> modifierKeys[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift},
+        {Qt::ControlModifier, Qt::Key_Control},
+        {Qt::AltModifier, Qt::Key_Alt},
+        {Qt::MetaModifier, Qt::Key_Meta},
+    };
+    std::vector<KeyEvent> events;
+    Qt::KeyboardModifiers down;
+    for (const auto& [modifier, modifierKey] : modifierKeys) {
+        if (modifiers.testFlag(modifier)) {
+            events.push_back({true, modifierKey, down, {}});
+            down |= modifier;
+        }
+    }
+    const char ascii = QTest::keyToAscii(key);
+    const QString text = ascii ? QString(QChar::fromLatin1(ascii)) : QString();
+    events.push_back({true, key, modifiers, text});
+    events.push_back({false, key, modifiers, text});
+    for (const auto& [modifier, modifierKey] : modifierKeys | std::views::reverse) {
+        if (modifiers.testFlag(modifier)) {
+            events.push_back({false, modifierKey, down, {}});
+            down &= ~modifier;
+        }
+    }
+    for (const KeyEvent& event : events) {
+        QWindow* window = target();
+        if (!window)
+            return;
+        QTest::simulateEvent(window, event.isPress, event.key, event.modifiers, event.text, false);
+    }
+}
+
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(keyWindow(), key, modifiers);
+    // Only the first event must find a window: a later one may find none because an earlier one closed it.
+    if (!windowTakingKeys())
+        throw std::runtime_error("No window has the focus");
+    sendKeyClick(windowTakingKeys, key, modifiers);
     settle();
 }
 

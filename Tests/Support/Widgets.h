@@ -87,6 +87,17 @@ void runSteps(const Steps& steps);
 /// another order than in `settle()`.
 void inRunningEventLoop(const Steps& steps);
 
+/// The window that takes keys now: the open popup's, or else the one that has the focus; null when there is none.
+QWindow* windowTakingKeys();
+
+/// Answers where the next key event goes, or null to drop it and the rest.
+using KeyTarget = std::function<QWindow*()>;
+/// The events of a key click as a keyboard sends them, each followed by a turn of the queue: the modifiers go down, the
+/// key goes down and comes up, and the modifiers come up. Unlike `QTest::keyClick`, which sends all of them to the
+/// window that it is given, each goes to the window that `target` answers as it is sent, as a platform's would, so that
+/// none reaches a window that an earlier one made go away.
+void sendKeyClick(const KeyTarget& target, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
 /// Keys go to the open popup, or else the window that has the focus.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void type(const std::string& text);

@@ -1,0 +1,71 @@
+#include "Abuse/RandomUser.h"
+#include "Support/Widgets.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace zq::test {
+namespace {
+
+/// Takes keys until Ctrl goes down, and goes away at the next turn of the event loop, as the menu of a text field does
+/// when the host closes the popover that it belongs to. An event sent to it once it has gone would read freed memory,
+/// which crashes only now and then; so its memory is spoilt rather than freed, until `bury()`, and such an event
+/// crashes every time.
+class VanishingWindow final : public QWindow {
+public:
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* memory, std::size_t size) {
+        std::memset(memory, 0xA5, size);
+        remains().emplace_back(memory, size);
+    }
+    static void bury() {
+        for (const auto& [memory, size] : std::exchange(remains(), {}))
+            ::operator delete(memory, size);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Control && !std::exchange(isGoing_, true))
+            QMetaObject::invokeMethod(
+                qApp, [this] { delete this; }, Qt::QueuedConnection);
+    }
+
+private:
+    static std::vector<std::pair<void*, std::size_t>>& remains() {
+        static std::vector<std::pair<void*, std::size_t>> memory;
+        return memory;
+    }
+
+    bool isGoing_ = false;
+};
+
+// The paste's V, its Return and the keys that come up go to the window that takes keys by then.
+TEST(RandomUserKeys, GoToTheWindowThatTakesKeysAsEachIsSent) {
+    for (const auto& run : {runSteps, inRunningEventLoop}) {
+        SCOPED_TRACE(run == inRunningEventLoop ? "in the event loop" : "settled");
+        QWidget mainWindow;
+        auto& field = *new QLineEdit(&mainWindow);
+        showWindow(mainWindow, {300, 100});
+        field.setFocus();
+        Dice dice(1);
+        RandomUser user(mainWindow, dice, [](const std::string&) {});
+
+        const QPointer<QWindow> vanishing = new VanishingWindow;
+        vanishing->show();
+        vanishing->requestActivate();
+        settle();
+        ASSERT_EQ(QGuiApplication::focusWindow(), vanishing);
+
+        run({[&] { user.typeText("12 dB", {.isPasted = true, .isEntered = true}); }});
+        EXPECT_FALSE(vanishing);
+        EXPECT_EQ(field.text(), "12 dB");
+        VanishingWindow::bury();
+    }
+}
+
+} // namespace
+} // namespace zq::test
