@@ -18,7 +18,7 @@ void ManualTime::pass(Duration duration) {
     queue_.advance(duration);
     if (isRunning())
         advanceAnimation();
-    fireWidgetTimers(duration);
+    fireHeldTimers(duration);
     settle();
 }
 
@@ -36,19 +36,24 @@ qint64 ManualTime::elapsed() const {
     return (queue_.now() - animationStart_).count();
 }
 
+// The application's own timers are those that show tooltips once the pointer has rested on a control.
 bool ManualTime::eventFilter(QObject* watched, QEvent* event) {
-    return event->type() == QEvent::Timer && watched->isWidgetType() && event != ownTimerEvent_;
+    return event->type() == QEvent::Timer && (watched->isWidgetType() || watched == QCoreApplication::instance()) &&
+           event != ownTimerEvent_;
 }
 
 // Each timer that is no longer than the time that has passed fires once, the shortest first, and of those that are as
-// long, that of the widget that comes first in a fixed order.
-void ManualTime::fireWidgetTimers(Duration upTo) {
+// long, the application's first and then those of the widgets in a fixed order.
+void ManualTime::fireHeldTimers(Duration upTo) {
     const auto& dispatcher = *QAbstractEventDispatcher::instance();
-    std::multimap<int, std::pair<QPointer<QWidget>, int>> due;
-    for (QWidget* widget : widgetsInOrder()) {
-        for (const auto& timer : dispatcher.registeredTimers(widget)) {
+    QObjectList holders{QCoreApplication::instance()};
+    for (QWidget* widget : widgetsInOrder())
+        holders.append(widget);
+    std::multimap<int, std::pair<QPointer<QObject>, int>> due;
+    for (QObject* holder : holders) {
+        for (const auto& timer : dispatcher.registeredTimers(holder)) {
             if (timer.interval <= upTo.count())
-                due.emplace(timer.interval, std::pair(widget, timer.timerId));
+                due.emplace(timer.interval, std::pair(holder, timer.timerId));
         }
     }
     for (const auto& [interval, timer] : due) {

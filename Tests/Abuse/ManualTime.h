@@ -6,8 +6,8 @@
 
 namespace zq::test {
 
-/// Holds the main queue's clock, Qt's animations and the timers of Qt's widgets, so that a run does not depend on the
-/// machine's speed.
+/// Holds the main queue's clock, Qt's animations and the timers of Qt's widgets and of the application, so that a run
+/// does not depend on the machine's speed.
 class ManualTime final : private QAnimationDriver {
 public:
     ManualTime();
@@ -20,7 +20,7 @@ private:
     void start() override;
     qint64 elapsed() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void fireWidgetTimers(Duration upTo);
+    void fireHeldTimers(Duration upTo);
 
     ManualQueue queue_;
     Duration animationStart_{};

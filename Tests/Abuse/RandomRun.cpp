@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 
 #include <iostream>
 
@@ -45,10 +47,27 @@ void expectSame(const Reading& used, const Reading& expected, const char* whose)
         ADD_FAILURE() << "The view shows " << onlyIn(used, expected) << "\n" << whose << " " << onlyIn(expected, used);
 }
 
+/// Qt and the library remember the last input: where the pointer was, the last press, which tells the next one whether
+/// it is a double click, the modifiers that were down and whether the keyboard was in use. A click at a fixed time on a
+/// window of its own leaves them the same memory, whatever ran before.
+void forgetEarlierInput() {
+    QWindow window;
+    window.setGeometry(0, 0, 20, 20);
+    window.show();
+    QTest::lastMouseTimestamp = 0;
+    const QPoint point(10, 10);
+    for (const auto& [type, buttons] : {std::pair(QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)),
+                                        std::pair(QEvent::MouseButtonRelease, Qt::MouseButtons())}) {
+        qt_handleMouseEvent(&window, point, point, buttons, Qt::LeftButton, type, {}, QTest::lastMouseTimestamp += 20);
+        QCoreApplication::processEvents();
+    }
+}
+
 /// What one run leaves in the process must not reach the next, or a seed would not replay alone.
 class CleanSlate {
 public:
     CleanSlate() {
+        forgetEarlierInput();
         QFile::remove(example::SectionStateFile::path());
         const ParameterViewModel clock(0, SegmentedValue("2 1 1 1"));
         for (const bool isLength : {false, true})
