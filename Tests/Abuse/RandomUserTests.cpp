@@ -1,6 +1,7 @@
 #include "Abuse/RandomUser.h"
 #include "Support/Widgets.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -43,27 +44,52 @@ private:
     bool isGoing_ = false;
 };
 
-// The paste's V, its Return and the keys that come up go to the window that takes keys by then.
-TEST(RandomUserKeys, GoToTheWindowThatTakesKeysAsEachIsSent) {
-    for (const auto& run : {runSteps, inRunningEventLoop}) {
-        SCOPED_TRACE(run == inRunningEventLoop ? "in the event loop" : "settled");
-        QWidget mainWindow;
-        auto& field = *new QLineEdit(&mainWindow);
+/// A window with a text field, and in front of it a window that takes the keys and vanishes.
+class KeysToAWindowThatGoesAway : public testing::Test {
+protected:
+    KeysToAWindowThatGoesAway() {
         showWindow(mainWindow, {300, 100});
         field.setFocus();
-        Dice dice(1);
-        RandomUser user(mainWindow, dice, [](const std::string&) {});
+    }
 
-        const QPointer<QWindow> vanishing = new VanishingWindow;
-        vanishing->show();
-        vanishing->requestActivate();
+    ~KeysToAWindowThatGoesAway() override { VanishingWindow::bury(); }
+
+    QPointer<QWindow> openVanishingWindow() {
+        const QPointer<QWindow> window = new VanishingWindow;
+        window->show();
+        window->requestActivate();
         settle();
-        ASSERT_EQ(QGuiApplication::focusWindow(), vanishing);
+        EXPECT_EQ(QGuiApplication::focusWindow(), window);
+        return window;
+    }
 
+    QWidget mainWindow;
+    QLineEdit& field = *new QLineEdit(&mainWindow);
+};
+
+// The paste's V, its Return and the keys that come up go to the window that takes keys by then.
+TEST_F(KeysToAWindowThatGoesAway, GoFromTheRandomUserToTheWindowThatTakesKeysAsEachIsSent) {
+    Dice dice(1);
+    RandomUser user(mainWindow, dice, [](const std::string&) {});
+    for (const auto& run : {runSteps, inRunningEventLoop}) {
+        SCOPED_TRACE(run == inRunningEventLoop ? "in the event loop" : "settled");
+        field.clear();
+        const QPointer<QWindow> vanishing = openVanishingWindow();
         run({[&] { user.typeText("12 dB", {.isPasted = true, .isEntered = true}); }});
         EXPECT_FALSE(vanishing);
         EXPECT_EQ(field.text(), "12 dB");
-        VanishingWindow::bury();
+    }
+}
+
+// A test's own key press lets nothing else take the focus, so once its window has gone there is nowhere for the rest.
+TEST_F(KeysToAWindowThatGoesAway, OfATestsKeyPressAreDroppedOnceItsWindowHasGone) {
+    QGuiApplication::clipboard()->setText("12 dB");
+    for (const auto& run : {runSteps, inRunningEventLoop}) {
+        SCOPED_TRACE(run == inRunningEventLoop ? "in the event loop" : "settled");
+        const QPointer<QWindow> vanishing = openVanishingWindow();
+        run({[] { press(Qt::Key_V, Qt::ControlModifier); }});
+        EXPECT_FALSE(vanishing);
+        EXPECT_EQ(field.text(), "");
     }
 }
 
