@@ -83,8 +83,9 @@ private:
 
 class Run {
 public:
-    Run(const example::Scene& scene, HostValues values, int seed)
-        : dice_(diceFor(scene, seed)), values_(values), window_(scene.open()) {
+    /// `record` hears of each action, as the trace prints it.
+    Run(const example::Scene& scene, HostValues values, int seed, std::function<void(const std::string&)> record = {})
+        : record_(std::move(record)), dice_(diceFor(scene, seed)), values_(values), window_(scene.open()) {
         if (!host_)
             throw std::logic_error("There is no RandomHost for this kind of window");
         callbackObserver_ = host_->isCallingBack.connect([this] { hostIsCallingBack(); });
@@ -121,8 +122,11 @@ public:
 
 private:
     void announce(const std::string& action) const {
+        const std::string line = std::to_string(actionNumber_) + ": " + action;
         if (isTracing_)
-            std::cout << actionNumber_ << ": " << action << std::endl;
+            std::cout << line << std::endl;
+        if (record_)
+            record_(line);
     }
 
     void hostEvent(const std::string& prefix) {
@@ -193,6 +197,7 @@ private:
     }
 
     const bool isTracing_ = qEnvironmentVariableIsSet("ZQ_ABUSE_TRACE");
+    std::function<void(const std::string&)> record_;
     int actionNumber_ = 0;
     int callbacksUntilEvent_ = 0;
     Dice dice_;
@@ -231,6 +236,16 @@ void abuse(const example::Scene& scene, HostValues values, int defaultActionCoun
         if (testing::Test::HasFailure())
             return;
     }
+}
+
+std::vector<std::string> actionsOf(const example::Scene& scene, HostValues values, int seed, int actionCount) {
+    std::vector<std::string> actions;
+    {
+        Run run(scene, values, seed, [&actions](const std::string& action) { actions.push_back(action); });
+        for (int action = 0; action < actionCount && !testing::Test::HasFailure(); ++action)
+            run.step();
+    }
+    return actions;
 }
 
 Census Census::take() {

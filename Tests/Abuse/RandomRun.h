@@ -22,6 +22,9 @@ enum class HostValues { sound, bad };
 /// `ZQ_ABUSE_TRACE`, which prints each action.
 void abuse(const example::Scene& scene, HostValues values, int defaultActionCount);
 
+/// The actions of one seed's run, as `ZQ_ABUSE_TRACE` prints them.
+std::vector<std::string> actionsOf(const example::Scene& scene, HostValues values, int seed, int actionCount);
+
 /// What is alive in the process.
 struct Census {
     static Census take();
