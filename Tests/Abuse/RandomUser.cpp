@@ -11,7 +11,10 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTest>
+
+#include <limits>
 
 namespace zq::test {
 
@@ -69,10 +72,15 @@ RandomUser::RandomUser(QWidget& mainWindow, Dice& dice, std::function<void(const
     : mainWindow_(&mainWindow), dice_(dice), announce_(std::move(announce)) {
     QGuiApplication::clipboard()->clear();
     QCoreApplication::instance()->installEventFilter(this);
+    // A list or table joins the letters typed into it into one search while each follows the last within an interval of
+    // real time, so that what a letter finds would follow the machine's speed. Here they are always joined, as they
+    // mostly were in a quick build.
+    QGuiApplication::styleHints()->setKeyboardInputInterval(std::numeric_limits<int>::max());
 }
 
 // Qt remembers a button that is down, also when its window has gone.
 RandomUser::~RandomUser() {
+    QGuiApplication::styleHints()->setKeyboardInputInterval(keyboardInputInterval_);
     QWindow anywhere;
     mainWindow_ = nullptr;
     pointedWindow_ = &anywhere;

@@ -2,7 +2,9 @@
 
 #include "Abuse/Dice.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 
@@ -68,6 +70,7 @@ private:
     QPoint pointer_;
     Qt::MouseButtons buttons_;
     Qt::KeyboardModifiers modifiers_;
+    const int keyboardInputInterval_ = QGuiApplication::styleHints()->keyboardInputInterval();
 };
 
 } // namespace zq::test
