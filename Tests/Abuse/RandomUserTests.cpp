@@ -30,9 +30,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        const auto vanish = [this] { delete this; };
         if (event->key() == Qt::Key_Control && !std::exchange(isGoing_, true))
-            QMetaObject::invokeMethod(
-                qApp, [this] { delete this; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(qApp, vanish, Qt::QueuedConnection);
     }
 
 private:
